@@ -1,0 +1,2 @@
+// varnello-chart entry.
+int main() { return 0; }

@@ -1,0 +1,32 @@
+// Number texts: currency(P, D), fixed(P, D) and general(P), and the conversions back to numbers.
+//
+// Each format first rounds to at most P significant digits (and D decimals), half away from zero
+// on the exact decimal expansion of the double; a value that rounds to zero carries no sign.
+//
+//   FormatCurrency(1234.56, 5, 2, us)  // "$1,234.60"
+//   FormatFixed(1692.406, 5, 2, us)    // "1692.40"
+//   FormatGeneral(123456, 5, us)       // "1.2346E5"
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/regional.h"
+
+namespace vn {
+
+std::string FormatCurrency(double value, int precision, int decimals, const RegionalSettings& rs);
+std::string FormatFixed(double value, int precision, int decimals, const RegionalSettings& rs);
+std::string FormatGeneral(double value, int precision, const RegionalSettings& rs);
+
+// Converts a number written with the regional decimal separator (optional sign, digits, optional
+// exponent; surrounding blanks allowed). Throws EConvertError "'<text>' is not a valid floating
+// point value" for anything else.
+double TextToFloat(std::string_view text, const RegionalSettings& rs);
+
+// The whole-month term: general(15) of the value parsed as a 32-bit integer. Throws EConvertError
+// for a fraction, an exponent form or a value beyond the 32-bit range.
+std::int32_t WholeMonthTerm(double term, const RegionalSettings& rs);
+
+}  // namespace vn

@@ -1,0 +1,27 @@
+// The user's regional number and currency settings, as a value the number texts take.
+#pragma once
+
+#include <string>
+
+namespace vn {
+
+struct RegionalSettings {
+  std::string decimalSeparator = ".";
+  std::string thousandSeparator = ",";
+  std::string currencySymbol = "$";
+  // 0 "$1", 1 "1$", 2 "$ 1", 3 "1 $".
+  int positiveCurrencyFormat = 0;
+  // 0 "($1)", 1 "-$1", 2 "$-1", 3 "$1-", 4 "(1$)", 5 "-1$", 6 "1-$", 7 "1$-", 8 "-1 $", 9 "-$ 1",
+  // 10 "1 $-", 11 "$ 1-", 12 "$ -1", 13 "1- $", 14 "($ 1)", 15 "(1 $)".
+  int negativeCurrencyFormat = 0;
+
+  // ".", ",", "$", 0, 0: negative money reads ($1,234.56).
+  static RegionalSettings UnitedStates();
+  // From the C library's current numeric and monetary categories (call setlocale first);
+  // the United States preset where the locale names no currency (C, POSIX).
+  static RegionalSettings FromSystemLocale();
+
+  bool operator==(const RegionalSettings&) const = default;
+};
+
+}  // namespace vn

@@ -1,0 +1,19 @@
+// The program's fixed identity: title, version, compile date, and the default maker addresses.
+#pragma once
+
+namespace vn::product {
+
+inline constexpr char kTitle[] = "Varnello";
+inline constexpr char kVersion[] = "1.6.09";
+inline constexpr char kCompileDate[] = "May 25, 1999";
+inline constexpr char kMainCaption[] = "Varnello 1.6.09";
+inline constexpr char kTitleWithVersion[] = "Varnello, 1.6.09";
+inline constexpr char kSettingsFileName[] = "Varnello.ini";
+inline constexpr char kHelpFileName[] = "varnello.hlp";
+
+// Defaults of the optional [Maker] keys of the settings file ("Host", "SupportEmail", "SuggestEmail").
+inline constexpr char kDefaultMakerHost[] = "www.varnello.example.com";
+inline constexpr char kDefaultSupportEmail[] = "support@varnello.example.com";
+inline constexpr char kDefaultSuggestEmail[] = "suggest@varnello.example.com";
+
+}  // namespace vn::product

@@ -1,0 +1,75 @@
+// Recording fakes of the blocking services, with scripted answers.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace vn::test {
+
+struct ShownMessage {
+  QString caption;
+  QString text;
+  MsgIcon icon;
+  MsgButtons buttons;
+};
+
+class FakeMessageBoxes : public IMessageBoxes {
+ public:
+  MsgResult Show(QWidget* parent, const QString& caption, const QString& text, MsgIcon icon,
+                 MsgButtons buttons) override;
+  // Answers for Yes/No boxes, in order; Yes when the queue is empty.
+  std::deque<MsgResult> answers;
+  std::vector<ShownMessage> shown;
+};
+
+class FakeFileDialogs : public IFileDialogs {
+ public:
+  SaveFileAnswer GetSaveFileName(QWidget* parent, const SaveFileRequest& request) override;
+  bool PrinterSetup(QWidget* parent, QPrinter& printer) override;
+  SaveFileAnswer saveAnswer;            // what the save dialog returns
+  std::vector<SaveFileRequest> saveRequests;
+  bool printerSetupAnswer = true;
+  int printerSetupCalls = 0;
+};
+
+struct StartedProgram {
+  QString path;
+  QStringList arguments;
+};
+
+class FakeShell : public IShell {
+ public:
+  bool OpenUrl(const QString& url) override;
+  bool OpenFile(const QString& path) override;
+  bool StartProgram(const QString& path, const QStringList& arguments) override;
+  QString TempFolder() override;
+  QStringList openedUrls;
+  QStringList openedFiles;
+  std::vector<StartedProgram> started;
+  bool accept = true;                   // what every call returns
+  QString tempFolder;                   // must end with a separator; set by the test
+};
+
+class FakeHelp : public IHelp {
+ public:
+  bool Contents(const QString& helpFile) override;
+  bool PartialKey(const QString& helpFile, const QString& keyword) override;
+  bool HelpOnHelp(const QString& helpFile) override;
+  void Quit() override;
+  QStringList calls;                    // "contents <file>", "partialkey <file> <key>", "helponhelp <file>", "quit"
+};
+
+// All four fakes, with a Services pointing at them.
+struct FakeServices {
+  FakeMessageBoxes messages;
+  FakeFileDialogs dialogs;
+  FakeShell shell;
+  FakeHelp help;
+  Services services() { return Services{&messages, &dialogs, &shell, &help}; }
+};
+
+}  // namespace vn::test
