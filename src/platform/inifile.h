@@ -1,0 +1,50 @@
+// The settings file: Windows private-profile semantics over one text file, written atomically.
+//
+// Section and key names match without regard to ASCII case (the first match wins); values are
+// trimmed on read and lose one pair of enclosing quotes. A write replaces only the matched line
+// and keeps every other byte; a new key goes after the last non-blank line of its section, a new
+// section at the end of the file. UpdateFile() writes everything in one pass through a temporary
+// file renamed over the target, so a failure never leaves a half-written file.
+//
+//   TIniFile ini(FindSettingsFile(folder));
+//   QString loan = ini.ReadString("LastValues", "Loan", "100000");
+//   ini.WriteString("LastValues", "Loan", "120000");
+//   ini.UpdateFile();  // throws EIniFileError "Unable to write to <file>"
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <stdexcept>
+
+namespace vn {
+
+class EIniFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class TIniFile {
+ public:
+  // Opening does not touch the disk; the file is read on first use.
+  explicit TIniFile(QString fileName);
+
+  QString FileName() const { return fileName_; }
+  QString ReadString(const QString& section, const QString& key, const QString& defaultValue) const;
+  bool SectionExists(const QString& section) const;
+  // Changes the text held in memory; UpdateFile() writes it.
+  void WriteString(const QString& section, const QString& key, const QString& value);
+  void UpdateFile();
+
+ private:
+  void Load() const;
+  QString fileName_;
+  mutable QByteArray text_;
+  mutable bool loaded_ = false;
+  bool dirty_ = false;
+};
+
+// The settings file in programFolder: the existing file whose name equals "varnello.ini" ignoring
+// case ("Varnello.ini" first, then "Varnello.Ini", then the smallest name), else "Varnello.ini".
+QString FindSettingsFile(const QString& programFolder);
+
+}  // namespace vn
