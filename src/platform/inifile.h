@@ -10,6 +10,10 @@
 //   QString loan = ini.ReadString("LastValues", "Loan", "100000");
 //   ini.WriteString("LastValues", "Loan", "120000");
 //   ini.UpdateFile();  // throws EIniFileError "Unable to write to <file>"
+//
+// The file's bytes are kept as they are: any line ends, a UTF-8 byte-order mark, bytes that are
+// not UTF-8. A file larger than kMaxFileSize, or one that exists but cannot be read, is read as far
+// as possible but never rewritten: UpdateFile() throws instead of dropping what it could not hold.
 #pragma once
 
 #include <QByteArray>
@@ -33,7 +37,10 @@ class TIniFile {
   bool SectionExists(const QString& section) const;
   // Changes the text held in memory; UpdateFile() writes it.
   void WriteString(const QString& section, const QString& key, const QString& value);
+  // Writes the changes, if any; what() of the error is UTF-8.
   void UpdateFile();
+
+  static constexpr qsizetype kMaxFileSize = 4 * 1024 * 1024;
 
  private:
   void Load() const;
@@ -41,6 +48,7 @@ class TIniFile {
   mutable QByteArray text_;
   mutable bool loaded_ = false;
   bool dirty_ = false;
+  mutable bool unsafeToRewrite_ = false;
 };
 
 // The settings file in programFolder: the existing file whose name equals "varnello.ini" ignoring

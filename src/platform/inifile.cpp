@@ -1,0 +1,272 @@
+// The settings file: line scanning over the raw bytes, in-place edits and the atomic write.
+#include "platform/inifile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+#include <algorithm>
+#include <utility>
+
+namespace vn {
+
+namespace {
+
+const QByteArray kBom = QByteArrayLiteral("\xEF\xBB\xBF");
+
+// Blanks and control characters; every byte of a UTF-8 sequence is above this.
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+struct Span {
+  qsizetype begin = 0;
+  qsizetype end = 0;
+  bool Empty() const { return begin == end; }
+};
+
+struct Line {
+  qsizetype begin = 0;  // first byte of the line
+  qsizetype end = 0;    // one past its last byte before the line end
+  qsizetype next = 0;   // first byte of the following line
+  bool HasLineEnd() const { return next != end; }
+};
+
+enum class Kind { Blank, Comment, Section, Key, Other };
+
+struct Parsed {
+  Kind kind = Kind::Blank;
+  Span name;   // section name or key
+  Span value;  // key value, trimmed, quotes still on
+};
+
+Span Trim(const QByteArray& t, qsizetype b, qsizetype e) {
+  while (b < e && IsBlank(t[b])) ++b;
+  while (e > b && IsBlank(t[e - 1])) --e;
+  return {b, e};
+}
+
+// Lines end at CR LF, LF or CR; the last one may have no line end.
+bool NextLine(const QByteArray& t, qsizetype& pos, Line& line) {
+  if (pos >= t.size()) return false;
+  line.begin = pos;
+  qsizetype i = pos;
+  while (i < t.size() && t[i] != '\n' && t[i] != '\r') ++i;
+  line.end = i;
+  if (i < t.size()) {
+    if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n')
+      i += 2;
+    else
+      i += 1;
+  }
+  line.next = i;
+  pos = i;
+  return true;
+}
+
+Parsed ParseLine(const QByteArray& t, const Line& line) {
+  Parsed p;
+  const Span s = Trim(t, line.begin, line.end);
+  if (s.Empty()) return p;
+  if (t[s.begin] == ';') {
+    p.kind = Kind::Comment;
+    return p;
+  }
+  if (t[s.begin] == '[') {
+    // The header runs to the last ']'; a line without one is no header.
+    for (qsizetype i = s.end - 1; i > s.begin; --i) {
+      if (t[i] == ']') {
+        p.kind = Kind::Section;
+        p.name = Trim(t, s.begin + 1, i);
+        return p;
+      }
+    }
+  }
+  const qsizetype eq = t.indexOf('=', s.begin);
+  if (eq < 0 || eq >= s.end) {
+    p.kind = Kind::Other;
+    return p;
+  }
+  p.kind = Kind::Key;
+  p.name = Trim(t, s.begin, eq);
+  p.value = Trim(t, eq + 1, s.end);
+  return p;
+}
+
+bool SameName(const QByteArray& t, Span s, const QByteArray& name) {
+  if (s.end - s.begin != name.size()) return false;
+  for (qsizetype i = 0; i < name.size(); ++i)
+    if (AsciiLower(t[s.begin + i]) != AsciiLower(name[i])) return false;
+  return true;
+}
+
+// Where a section and a key of it are, as far as they exist.
+struct Location {
+  bool sectionFound = false;
+  Line lastNonBlank;  // of the section, its header at least
+  bool keyFound = false;
+  Line keyLine;
+  Parsed key;
+};
+
+qsizetype ContentStart(const QByteArray& t) { return t.startsWith(kBom) ? kBom.size() : 0; }
+
+Location Locate(const QByteArray& t, const QByteArray& section, const QByteArray* key) {
+  Location loc;
+  qsizetype pos = ContentStart(t);
+  Line line;
+  bool inside = false;
+  while (NextLine(t, pos, line)) {
+    const Parsed p = ParseLine(t, line);
+    if (p.kind == Kind::Section) {
+      if (inside) break;  // the first matching section wins; it ends here
+      if (SameName(t, p.name, section)) {
+        inside = true;
+        loc.sectionFound = true;
+        loc.lastNonBlank = line;
+      }
+      continue;
+    }
+    if (!inside) continue;
+    if (p.kind != Kind::Blank) loc.lastNonBlank = line;
+    if (key && p.kind == Kind::Key && SameName(t, p.name, *key)) {
+      loc.keyFound = true;
+      loc.keyLine = line;
+      loc.key = p;
+      break;
+    }
+  }
+  return loc;
+}
+
+QByteArray NameBytes(const QString& name) { return name.trimmed().toUtf8(); }
+
+// A value stays on its one line: line ends inside it become blanks.
+QByteArray ValueBytes(const QString& value) {
+  QByteArray v = value.toUtf8();
+  v.replace('\r', ' ');
+  v.replace('\n', ' ');
+  return v;
+}
+
+// The file's own line end (its first one); a file without any gets the native one.
+QByteArray LineEndOf(const QByteArray& t) {
+  const qsizetype i = t.indexOf('\n');
+  const qsizetype j = t.indexOf('\r');
+  if (j >= 0 && (i < 0 || j < i)) return (j + 1 < t.size() && t[j + 1] == '\n') ? "\r\n" : "\r";
+  if (i >= 0) return "\n";
+  return "\n";
+}
+
+}  // namespace
+
+TIniFile::TIniFile(QString fileName) : fileName_(std::move(fileName)) {}
+
+void TIniFile::Load() const {
+  if (loaded_) return;
+  loaded_ = true;
+  text_.clear();
+  const QFileInfo info(fileName_);
+  if (!info.exists()) return;  // a missing file reads as empty and is created on write
+  // Only a regular file is opened: a FIFO or device would block or never end.
+  if (!info.isFile()) {
+    unsafeToRewrite_ = true;
+    return;
+  }
+  QFile file(fileName_);
+  if (!file.open(QIODevice::ReadOnly)) {
+    unsafeToRewrite_ = true;
+    return;
+  }
+  text_ = file.read(kMaxFileSize + 1);
+  if (text_.size() > kMaxFileSize || !file.atEnd()) {
+    // Too large to be ours: read what lies before the last whole line, never rewrite it.
+    unsafeToRewrite_ = true;
+    text_.truncate(kMaxFileSize);
+    const qsizetype cut = std::max(text_.lastIndexOf('\n'), text_.lastIndexOf('\r'));
+    text_.truncate(cut < 0 ? 0 : cut + 1);
+  }
+}
+
+QString TIniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const {
+  Load();
+  const QByteArray keyName = NameBytes(key);
+  const Location loc = Locate(text_, NameBytes(section), &keyName);
+  if (!loc.keyFound) return defaultValue;
+  Span v = loc.key.value;
+  if (v.end - v.begin > 1) {
+    const char first = text_[v.begin];
+    if ((first == '"' || first == '\'') && text_[v.end - 1] == first) {
+      ++v.begin;
+      --v.end;
+    }
+  }
+  return QString::fromUtf8(text_.constData() + v.begin, v.end - v.begin);
+}
+
+bool TIniFile::SectionExists(const QString& section) const {
+  Load();
+  return Locate(text_, NameBytes(section), nullptr).sectionFound;
+}
+
+void TIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
+  Load();
+  const QByteArray sectionName = NameBytes(section);
+  const QByteArray keyName = NameBytes(key);
+  const QByteArray valueText = ValueBytes(value);
+  const QByteArray eol = LineEndOf(text_);
+  const Location loc = Locate(text_, sectionName, &keyName);
+  if (loc.keyFound) {
+    const Span k = loc.key.name;
+    const QByteArray line = text_.mid(k.begin, k.end - k.begin) + '=' + valueText;
+    text_.replace(loc.keyLine.begin, loc.keyLine.end - loc.keyLine.begin, line);
+  } else if (loc.sectionFound) {
+    const Line& after = loc.lastNonBlank;
+    if (after.HasLineEnd())
+      text_.insert(after.next, keyName + '=' + valueText + eol);
+    else
+      text_.insert(after.end, eol + keyName + '=' + valueText + eol);
+  } else {
+    if (text_.size() > ContentStart(text_) && !text_.endsWith('\n') && !text_.endsWith('\r')) text_ += eol;
+    text_ += '[' + sectionName + ']' + eol + keyName + '=' + valueText + eol;
+  }
+  dirty_ = true;
+}
+
+void TIniFile::UpdateFile() {
+  if (!dirty_) return;
+  const QString failure = QStringLiteral("Unable to write to ") + QFileInfo(fileName_).absoluteFilePath();
+  // A file we could not read whole would lose its contents if rewritten from what we hold.
+  if (unsafeToRewrite_) throw EIniFileError(failure.toStdString());
+  QSaveFile file(fileName_);
+  if (!file.open(QIODevice::WriteOnly) || file.write(text_) != text_.size() || !file.commit())
+    throw EIniFileError(failure.toStdString());
+  dirty_ = false;
+}
+
+QString FindSettingsFile(const QString& programFolder) {
+  const QDir dir(programFolder);
+  const QString wanted = QStringLiteral("varnello.ini");
+  auto matches = [&wanted](const QString& name) {
+    if (name.size() != wanted.size()) return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+      const char16_t c = name[i].unicode();
+      const char16_t lower = (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
+      if (lower != wanted[i].unicode()) return false;
+    }
+    return true;
+  };
+  QStringList found;
+  for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+    if (matches(name)) found << name;
+  for (const QString& preferred : {QStringLiteral("Varnello.ini"), QStringLiteral("Varnello.Ini")})
+    if (found.contains(preferred)) return dir.filePath(preferred);
+  if (!found.isEmpty()) {
+    std::sort(found.begin(), found.end());
+    return dir.filePath(found.front());
+  }
+  return dir.filePath(QStringLiteral("Varnello.ini"));
+}
+
+}  // namespace vn

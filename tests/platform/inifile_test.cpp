@@ -1,0 +1,268 @@
+// The settings file against real files in a temporary folder.
+#include "platform/inifile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+namespace vn {
+namespace {
+
+class IniFileTest : public ::testing::Test {
+ protected:
+  QString Path(const QString& name = QStringLiteral("Varnello.ini")) const { return dir_.filePath(name); }
+
+  void Put(const QByteArray& bytes, const QString& name = QStringLiteral("Varnello.ini")) const {
+    QFile f(Path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+  }
+
+  QByteArray Get(const QString& name = QStringLiteral("Varnello.ini")) const {
+    QFile f(Path(name));
+    if (!f.open(QIODevice::ReadOnly)) return "<missing>";
+    return f.readAll();
+  }
+
+  QTemporaryDir dir_;
+};
+
+struct ReadCase {
+  const char* name;
+  QByteArray file;
+  const char* section;
+  const char* key;
+  const char* expected;  // "<default>" when the default must come back
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+class IniReadTest : public IniFileTest, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(IniReadTest, ReadsLikeAPrivateProfile) {
+  const ReadCase& c = GetParam();
+  Put(c.file);
+  const TIniFile ini(Path());
+  EXPECT_EQ(
+      ini.ReadString(QString::fromUtf8(c.section), QString::fromUtf8(c.key), QStringLiteral("<default>")),
+      QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniReadTest,
+    ::testing::Values(ReadCase{"plain", "[LastValues]\nLoan=120000\n", "LastValues", "Loan", "120000"},
+                      ReadCase{"section case", "[lastVALUES]\nLoan=1\n", "LastValues", "Loan", "1"},
+                      ReadCase{"key case", "[LastValues]\nLOAN=2\n", "LastValues", "loan", "2"},
+                      ReadCase{"blanks around everything", "  [ LastValues ]  \n\t Loan \t=  3 4 \t\n",
+                               "LastValues", "Loan", "3 4"},
+                      ReadCase{"double quotes dropped", "[S]\nK=\"a b\"\n", "S", "K", "a b"},
+                      ReadCase{"single quotes dropped", "[S]\nK='x'\n", "S", "K", "x"},
+                      ReadCase{"unmatched quotes kept", "[S]\nK=\"x'\n", "S", "K", "\"x'"},
+                      ReadCase{"lone quote kept", "[S]\nK=\"\n", "S", "K", "\""},
+                      ReadCase{"only one pair dropped", "[S]\nK=\"\"x\"\"\n", "S", "K", "\"x\""},
+                      ReadCase{"empty value", "[S]\nK=\n", "S", "K", ""},
+                      ReadCase{"value with equals", "[S]\nK=a=b\n", "S", "K", "a=b"},
+                      ReadCase{"comment is no key", "[S]\n;K=1\nK=2\n", "S", "K", "2"},
+                      ReadCase{"line without equals is no key", "[S]\nK\nK=5\n", "S", "K", "5"},
+                      ReadCase{"first key wins", "[S]\nK=1\nk=2\n", "S", "K", "1"},
+                      ReadCase{"first section wins", "[S]\nA=1\n[s]\nA=2\nB=3\n", "S", "B", "<default>"},
+                      ReadCase{"key of another section", "[T]\nK=1\n[S]\nJ=2\n", "S", "K", "<default>"},
+                      ReadCase{"key before any section", "K=1\n[S]\n", "S", "K", "<default>"},
+                      ReadCase{"missing section", "[T]\nK=1\n", "S", "K", "<default>"},
+                      ReadCase{"header to the last bracket", "[a]b]\nK=1\n", "a]b", "K", "1"},
+                      ReadCase{"unclosed header is no section", "[S\nK=1\n", "S", "K", "<default>"},
+                      ReadCase{"byte-order mark", "\xEF\xBB\xBF[S]\nK=1\n", "S", "K", "1"},
+                      ReadCase{"CR LF", "[S]\r\nA=1\r\nK=2\r\n", "S", "K", "2"},
+                      ReadCase{"CR", "[S]\rA=1\rK=2\r", "S", "K", "2"},
+                      ReadCase{"no final line end", "[S]\nK=2", "S", "K", "2"},
+                      ReadCase{"UTF-8 value", "[S]\nK=\xC3\xA9t\xC3\xA9\n", "S", "K", "\xC3\xA9t\xC3\xA9"},
+                      ReadCase{"NUL and control bytes", QByteArray("[S]\n\0\x01K=7\x02\n", 10), "S", "K",
+                               "7"}));
+
+TEST_F(IniFileTest, MissingFileGivesDefaultsAndNoSection) {
+  const TIniFile ini(Path());
+  EXPECT_EQ(ini.ReadString(QStringLiteral("LastValues"), QStringLiteral("Loan"), QStringLiteral("100000")),
+            QStringLiteral("100000"));
+  EXPECT_FALSE(ini.SectionExists(QStringLiteral("LastValues")));
+  EXPECT_FALSE(QFileInfo::exists(Path()));
+}
+
+TEST_F(IniFileTest, FirstWriteCreatesTheFileInKeyOrder) {
+  TIniFile ini(Path());
+  ini.WriteString(QStringLiteral("LastValues"), QStringLiteral("Loan"), QStringLiteral("100000"));
+  ini.WriteString(QStringLiteral("LastValues"), QStringLiteral("Interest"), QStringLiteral("8.75"));
+  ini.WriteString(QStringLiteral("LastValues"), QStringLiteral("Term"), QStringLiteral("360"));
+  ini.WriteString(QStringLiteral("LastValues"), QStringLiteral("Payment"), QStringLiteral("786.7"));
+  ini.UpdateFile();
+  EXPECT_EQ(Get(), QByteArray("[LastValues]\nLoan=100000\nInterest=8.75\nTerm=360\nPayment=786.7\n"));
+}
+
+struct WriteCase {
+  const char* name;
+  QByteArray before;
+  const char* section;
+  const char* key;
+  const char* value;
+  QByteArray after;
+};
+
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+
+class IniWriteTest : public IniFileTest, public ::testing::WithParamInterface<WriteCase> {};
+
+TEST_P(IniWriteTest, ChangesOnlyWhatItWrites) {
+  const WriteCase& c = GetParam();
+  Put(c.before);
+  TIniFile ini(Path());
+  ini.WriteString(QString::fromUtf8(c.section), QString::fromUtf8(c.key), QString::fromUtf8(c.value));
+  ini.UpdateFile();
+  EXPECT_EQ(Get(), c.after);
+  // What was written reads back, from memory and from a fresh read of the file.
+  EXPECT_EQ(ini.ReadString(QString::fromUtf8(c.section), QString::fromUtf8(c.key), QString()),
+            QString::fromUtf8(c.value));
+  EXPECT_EQ(TIniFile(Path()).ReadString(QString::fromUtf8(c.section), QString::fromUtf8(c.key), QString()),
+            QString::fromUtf8(c.value));
+}
+
+const QByteArray kOthers =
+    "; hand-written\r\n[Window]\r\nLeft = 10\r\n\r\n[lastvalues]\r\n  LOAN = 1 "
+    "\r\nTerm=12\r\n\r\n\r\n[Tail]\r\nX\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniWriteTest,
+    ::testing::Values(
+        WriteCase{
+            "replace keeps spelling and line end", kOthers, "LastValues", "Loan", "2",
+            "; hand-written\r\n[Window]\r\nLeft = 10\r\n\r\n[lastvalues]\r\nLOAN=2\r\nTerm=12\r\n\r\n\r\n"
+            "[Tail]\r\nX\r\n"},
+        WriteCase{"new key after the last non-blank line", kOthers, "LastValues", "Payment", "5",
+                  "; hand-written\r\n[Window]\r\nLeft = 10\r\n\r\n[lastvalues]\r\n  LOAN = 1 \r\nTerm=12\r\n"
+                  "Payment=5\r\n\r\n\r\n[Tail]\r\nX\r\n"},
+        WriteCase{"new section at the end", kOthers, "Other", "K", "v", kOthers + "[Other]\r\nK=v\r\n"},
+        WriteCase{"new section after a missing final line end", "[A]\nB=1", "S", "K", "v",
+                  "[A]\nB=1\n[S]\nK=v\n"},
+        WriteCase{"new key in a last section without final line end", "[S]\nA=1", "S", "K", "v",
+                  "[S]\nA=1\nK=v\n"},
+        WriteCase{"new key in an empty section", "[S]\n[T]\n", "S", "K", "v", "[S]\nK=v\n[T]\n"},
+        WriteCase{"only the first of duplicate sections", "[S]\nK=1\n[S]\nK=2\n", "S", "K", "3",
+                  "[S]\nK=3\n[S]\nK=2\n"},
+        WriteCase{"CR line ends kept", "[S]\rK=1\r[T]\rK=1\r", "T", "J", "2", "[S]\rK=1\r[T]\rK=1\rJ=2\r"},
+        WriteCase{"byte-order mark kept", "\xEF\xBB\xBF[S]\nK=1\n", "S", "K", "2", "\xEF\xBB\xBF[S]\nK=2\n"},
+        WriteCase{"byte-order mark alone", "\xEF\xBB\xBF", "S", "K", "2", "\xEF\xBB\xBF[S]\nK=2\n"},
+        WriteCase{"bytes that are not UTF-8 kept", "[A]\nX=\xFF\xFE\x80\n[S]\nK=1\n", "S", "K", "2",
+                  "[A]\nX=\xFF\xFE\x80\n[S]\nK=2\n"},
+        WriteCase{"comment that looks like the key untouched", "[S]\n;K=1\n", "S", "K", "2",
+                  "[S]\n;K=1\nK=2\n"},
+        WriteCase{"UTF-8 value", "", "S", "K", "\xC3\xA9", "[S]\nK=\xC3\xA9\n"}));
+
+TEST_F(IniFileTest, LineEndsInAValueCannotAddLines) {
+  TIniFile ini(Path());
+  ini.WriteString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("1\r\n[Evil]\nX=2"));
+  ini.UpdateFile();
+  EXPECT_EQ(Get(), QByteArray("[S]\nK=1  [Evil] X=2\n"));
+  EXPECT_FALSE(TIniFile(Path()).SectionExists(QStringLiteral("Evil")));
+}
+
+TEST_F(IniFileTest, UnwritableLocationThrowsAndKeepsTheFile) {
+  // Running as root ignores permissions; a regular file in the place of the folder does not.
+  Put("not a folder", QStringLiteral("blocker"));
+  const QString path = Path(QStringLiteral("blocker")) + QStringLiteral("/Varnello.ini");
+  TIniFile ini(path);
+  ini.WriteString(QStringLiteral("LastValues"), QStringLiteral("Loan"), QStringLiteral("1"));
+  try {
+    ini.UpdateFile();
+    ADD_FAILURE() << "no error";
+  } catch (const EIniFileError& e) {
+    EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Unable to write to ") + path);
+  }
+  EXPECT_EQ(Get(QStringLiteral("blocker")), QByteArray("not a folder"));
+}
+
+TEST_F(IniFileTest, HugeFileReadsItsStartButIsNeverRewritten) {
+  QByteArray big = "[LastValues]\nLoan=5\n";
+  big += QByteArray(TIniFile::kMaxFileSize, 'x');
+  big += "\nTerm=9\n";
+  Put(big);
+  TIniFile ini(Path());
+  EXPECT_EQ(ini.ReadString(QStringLiteral("LastValues"), QStringLiteral("Loan"), QString()),
+            QStringLiteral("5"));
+  ini.WriteString(QStringLiteral("LastValues"), QStringLiteral("Loan"), QStringLiteral("6"));
+  EXPECT_THROW(ini.UpdateFile(), EIniFileError);
+  EXPECT_EQ(Get(), big);
+}
+
+TEST_F(IniFileTest, BinaryGarbageSurvivesAWrite) {
+  QByteArray junk;
+  for (int i = 0; i < 70000; ++i) junk += static_cast<char>((i * 7919) & 0xFF);
+  Put(junk);
+  TIniFile ini(Path());
+  ini.ReadString(QStringLiteral("LastValues"), QStringLiteral("Loan"), QString());
+  ini.WriteString(QStringLiteral("LastValues"), QStringLiteral("Loan"), QStringLiteral("7"));
+  ini.UpdateFile();
+  const QByteArray after = Get();
+  EXPECT_TRUE(after.startsWith(junk)) << "the garbage before the new values must stay";
+  EXPECT_EQ(TIniFile(Path()).ReadString(QStringLiteral("LastValues"), QStringLiteral("Loan"), QString()),
+            QStringLiteral("7"));
+}
+
+TEST_F(IniFileTest, WriteFollowsASymlinkAndKeepsTheMode) {
+  Put("[S]\nK=1\n", QStringLiteral("real.ini"));
+  const QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;  // 0640
+  ASSERT_TRUE(QFile::setPermissions(Path(QStringLiteral("real.ini")), mode));
+  ASSERT_TRUE(QFile::link(Path(QStringLiteral("real.ini")), Path()));
+  TIniFile ini(Path());
+  ini.WriteString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("2"));
+  ini.UpdateFile();
+  EXPECT_TRUE(QFileInfo(Path()).isSymLink());
+  EXPECT_EQ(Get(QStringLiteral("real.ini")), QByteArray("[S]\nK=2\n"));
+  const QFile::Permissions userBits =
+      QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;  // depend on who runs
+  EXPECT_EQ(QFile::permissions(Path(QStringLiteral("real.ini"))) & ~userBits, mode);
+}
+
+TEST_F(IniFileTest, NothingWrittenLeavesTheDiskAlone) {
+  TIniFile ini(Path());
+  ini.UpdateFile();
+  EXPECT_FALSE(QFileInfo::exists(Path()));
+}
+
+struct FindCase {
+  const char* name;
+  std::vector<const char*> files;
+  const char* expected;
+};
+
+void PrintTo(const FindCase& c, std::ostream* os) { *os << c.name; }
+
+class FindSettingsFileTest : public IniFileTest, public ::testing::WithParamInterface<FindCase> {};
+
+TEST_P(FindSettingsFileTest, PicksOneFileIgnoringCase) {
+  for (const char* f : GetParam().files) Put("", QString::fromUtf8(f));
+  EXPECT_EQ(FindSettingsFile(dir_.path()), dir_.filePath(QString::fromUtf8(GetParam().expected)));
+  EXPECT_EQ(FindSettingsFile(dir_.path() + QLatin1Char('/')),
+            dir_.filePath(QString::fromUtf8(GetParam().expected)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FindSettingsFileTest,
+    ::testing::Values(
+        FindCase{"none", {"other.ini", "Varnello.ini.bak"}, "Varnello.ini"},
+        FindCase{"any case", {"VARNELLO.INI"}, "VARNELLO.INI"},
+        FindCase{"Varnello.ini first", {"VARNELLO.INI", "Varnello.Ini", "Varnello.ini"}, "Varnello.ini"},
+        FindCase{"then Varnello.Ini", {"varnello.ini", "Varnello.Ini"}, "Varnello.Ini"},
+        FindCase{
+            "then the smallest name", {"varnello.ini", "VARNELLO.ini", "VarNello.ini"}, "VARNELLO.ini"}));
+
+TEST_F(IniFileTest, FindSettingsFileSkipsAFolderOfThatName) {
+  ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("VARNELLO.INI")));
+  Put("", QStringLiteral("varnello.INI"));
+  EXPECT_EQ(FindSettingsFile(dir_.path()), dir_.filePath(QStringLiteral("varnello.INI")));
+}
+
+}  // namespace
+}  // namespace vn
