@@ -1,0 +1,126 @@
+// TAboutBox: layout and showing.
+#include "app/aboutbox.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <memory>
+
+#include "platform/application.h"
+#include "platform/bevelpanel.h"
+#include "platform/product.h"
+#include "platform/services.h"
+#include "platform/turllabel.h"
+
+namespace vn {
+
+QPointer<TAboutBox> AboutBox;
+
+namespace {
+
+constexpr QSize kPictureSize(300, 162);
+
+// The product picture, as the splash window shows it.
+QPixmap ProductPicture() {
+  QPixmap pixmap(kPictureSize);
+  pixmap.fill(Qt::white);
+  QPainter p(&pixmap);
+  const QString file = QStringLiteral(":/images/product.svg");
+  QSvgRenderer svg(file);
+  if (QFile::exists(file) && svg.isValid()) {
+    svg.render(&p, QRectF(QPointF(0, 0), QSizeF(kPictureSize)));
+  } else {
+    // Without the picture the box still keeps its layout.
+    p.setPen(Qt::darkGray);
+    p.drawRect(QRect(QPoint(0, 0), kPictureSize - QSize(1, 1)));
+    p.drawText(pixmap.rect(), Qt::AlignCenter, QString::fromLatin1(product::kTitle));
+  }
+  return pixmap;
+}
+
+QFont SmallWindowFont() {
+  QFont f;
+  f.setFamilies(
+      {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+  f.setPixelSize(11);
+  return f;
+}
+
+}  // namespace
+
+QPoint ScreenCentredPos(const QSize& size) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return QPoint(0, 0);
+  const QRect area = screen->geometry();
+  return area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
+}
+
+TAboutBox::TAboutBox(IShell* shell, const QString& makerHost, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setObjectName(QStringLiteral("AboutBox"));
+  setWindowTitle(QStringLiteral("About ") + QString::fromLatin1(product::kTitleWithVersion));
+  setFont(SmallWindowFont());
+  setFixedSize(332, 306);
+
+  Panel1 = new TBevelPanel(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->SetColor(Qt::white);
+  Panel1->SetBevels(TBevelPanel::Bevel::Lowered, TBevelPanel::Bevel::Raised);
+  Panel1->setGeometry(5, 5, 323, 269);
+
+  Image1 = new QLabel(Panel1);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setPixmap(ProductPicture());
+  Image1->setGeometry(QRect(QPoint(11, 11), kPictureSize));
+
+  lblNote = new QLabel(Panel1);
+  lblNote->setObjectName(QStringLiteral("lblNote"));
+  lblNote->setText(
+      QStringLiteral("Tarrowby Software creates award-winning financial calculators for consumers, "
+                     "professionals and corporations in the banking, real estate, mortgage and "
+                     "financial services industries."));
+  lblNote->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  lblNote->setWordWrap(true);
+  lblNote->setGeometry(28, 179, 259, lblNote->heightForWidth(259));
+
+  lblVisit = new QLabel(Panel1);
+  lblVisit->setObjectName(QStringLiteral("lblVisit"));
+  lblVisit->setText(QStringLiteral("Visit Tarrowby' website at:"));
+  lblVisit->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  lblVisit->adjustSize();
+  lblVisit->move(170 - lblVisit->width(), 245);
+
+  UrlLabel1 = new TURLLabel(shell, Panel1);
+  UrlLabel1->setObjectName(QStringLiteral("UrlLabel1"));
+  UrlLabel1->setText(makerHost);
+  UrlLabel1->SetURL(QStringLiteral("http://") + makerHost + QLatin1Char('/'));
+  UrlLabel1->setToolTip(QStringLiteral(" Click to visit Tarrowby Software's website ..."));
+  UrlLabel1->adjustSize();
+  UrlLabel1->move(180, 245);
+
+  btnClose = new QPushButton(QStringLiteral(" &OK"), this);
+  btnClose->setObjectName(QStringLiteral("btnClose"));
+  btnClose->setGeometry(109, 278, 115, 25);
+  btnClose->setToolTip(QStringLiteral(" Close About ..."));
+  btnClose->setDefault(true);
+  ConnectGuarded(btnClose, &QPushButton::clicked, this, [this] { BtnCloseClick(); });
+}
+
+void TAboutBox::BtnCloseClick() { accept(); }
+
+void ShowAbout(const Services& services, const QString& makerHost) {
+  // Paint what is waiting first, so that the main window does not show stale areas behind the box.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  // The box is destroyed on every way out of here, a failed showing included.
+  auto box = std::make_unique<TAboutBox>(services.shell, makerHost);
+  AboutBox = box.get();
+  box->move(ScreenCentredPos(box->size()));
+  box->exec();
+}
+
+}  // namespace vn

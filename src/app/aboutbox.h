@@ -1,0 +1,43 @@
+// TAboutBox: the About box with the product picture, the maker's note and a link to its web site.
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+
+namespace vn {
+
+class IShell;
+class TBevelPanel;
+class TURLLabel;
+struct Services;
+
+class TAboutBox : public QDialog {
+  Q_OBJECT
+ public:
+  // makerHost is the host name of the maker's web site; the link opens "http://" + host + "/".
+  TAboutBox(IShell* shell, const QString& makerHost, QWidget* parent = nullptr);
+
+  TBevelPanel* Panel1;
+  QLabel* Image1;
+  QLabel* lblNote;
+  QLabel* lblVisit;
+  TURLLabel* UrlLabel1;
+  QPushButton* btnClose;
+
+  void BtnCloseClick();
+};
+
+// The instance being shown; null while the box is closed.
+extern QPointer<TAboutBox> AboutBox;
+
+// Shows a fresh About box modally, centred on the screen, and destroys it after it closes.
+void ShowAbout(const Services& services, const QString& makerHost);
+
+// Where a small window of the given size stands when centred on the primary screen.
+QPoint ScreenCentredPos(const QSize& size);
+
+}  // namespace vn

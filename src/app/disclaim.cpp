@@ -1,0 +1,93 @@
+// TfrmDisclaim: layout and showing.
+#include "app/disclaim.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <memory>
+
+#include "app/aboutbox.h"
+#include "platform/application.h"
+#include "platform/bevelpanel.h"
+
+namespace vn {
+
+QPointer<TfrmDisclaim> frmDisclaim;
+
+namespace {
+
+// A centred, word-wrapped, transparent label that grows downwards when its text needs more room.
+QLabel* NoteLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+                  int height) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  label->setWordWrap(true);
+  label->setAttribute(Qt::WA_TranslucentBackground);
+  label->setGeometry(left, top, width, std::max(height, label->heightForWidth(width)));
+  return label;
+}
+
+}  // namespace
+
+TfrmDisclaim::TfrmDisclaim(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setObjectName(QStringLiteral("frmDisclaim"));
+  setWindowTitle(QStringLiteral("Disclaimer"));
+  QFont f;
+  f.setFamilies(
+      {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+  f.setPixelSize(11);
+  setFont(f);
+  setFixedSize(224, 176);
+
+  Panel1 = new TBevelPanel(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->SetColor(Qt::white);
+  Panel1->SetBevels(TBevelPanel::Bevel::Lowered, TBevelPanel::Bevel::Raised);
+  Panel1->setGeometry(0, 0, 224, 146);
+
+  Label1 =
+      NoteLabel(Panel1, "Label1",
+                QStringLiteral("NOTE:  While effort was made to ensure the accuracy of these calculations,"),
+                16, 8, 191, 26);
+  Label2 =
+      NoteLabel(Panel1, "Label2",
+                QStringLiteral("there is  NO WARRANTY,  expressed or implied, for the accuracy or "
+                               "applicability of this information to your particular financial question."),
+                16, 35, 182, 65);
+  QFont bold = Label2->font();
+  bold.setBold(true);
+  Label2->setFont(bold);
+  Label2->setGeometry(16, 35, 182, std::max(65, Label2->heightForWidth(182)));
+  QPalette red = Label2->palette();
+  red.setColor(QPalette::WindowText, Qt::red);
+  Label2->setPalette(red);
+  Label3 = NoteLabel(
+      Panel1, "Label3",
+      QStringLiteral("Please consult your own financial advisor before making any financial decision."), 14,
+      105, 197, 26);
+  for (QLabel* label : {Label1, Label3}) {
+    QPalette black = label->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(black);
+  }
+
+  btnClose = new QPushButton(QStringLiteral(" &OK"), this);
+  btnClose->setObjectName(QStringLiteral("btnClose"));
+  btnClose->setGeometry(55, 149, 115, 25);
+  btnClose->setDefault(true);
+  ConnectGuarded(btnClose, &QPushButton::clicked, this, [this] { BtnCloseClick(); });
+}
+
+void TfrmDisclaim::BtnCloseClick() { accept(); }
+
+void ShowDisclaim() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  auto window = std::make_unique<TfrmDisclaim>();
+  frmDisclaim = window.get();
+  window->move(ScreenCentredPos(window->size()));
+  window->exec();
+}
+
+}  // namespace vn

@@ -1,0 +1,34 @@
+// TfrmDisclaim: the Disclaimer window, a short warning that the results carry no warranty.
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+class QLabel;
+class QPushButton;
+
+namespace vn {
+
+class TBevelPanel;
+
+class TfrmDisclaim : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TfrmDisclaim(QWidget* parent = nullptr);
+
+  TBevelPanel* Panel1;
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QPushButton* btnClose;
+
+  void BtnCloseClick();
+};
+
+// The instance being shown; null while the window is closed.
+extern QPointer<TfrmDisclaim> frmDisclaim;
+
+// Shows a fresh Disclaimer modally, centred on the screen, and destroys it after it closes.
+void ShowDisclaim();
+
+}  // namespace vn

@@ -1,0 +1,447 @@
+// The help viewer: reading the help document, the index search, the window and the help service.
+#include "platform/helpviewer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <map>
+
+#include "platform/application.h"
+
+namespace vn {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Varnello Help");
+constexpr int kTopicRole = Qt::UserRole;
+
+QString Attribute(const QString& attributes, const QString& name) {
+  const QRegularExpression re(QStringLiteral("\\b") + name + QStringLiteral("\\s*=\\s*\"([^\"]*)\""));
+  const QRegularExpressionMatch m = re.match(attributes);
+  return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
+// The viewer's own page on how to use it; it needs no help document.
+QString HowToUseHelpHtml() {
+  return QStringLiteral(
+      "<html><body>"
+      "<h2>How to use Help</h2>"
+      "<p>The help window has two tabs on the left and the page you read on the right.</p>"
+      "<h3>Contents</h3>"
+      "<p>The <b>Contents</b> tab lists every page of the help. Click a title to read that page. "
+      "The first page is an overview with links to all the others.</p>"
+      "<h3>Index</h3>"
+      "<p>The <b>Index</b> tab lists the words the help explains. Type the first letters of the word you "
+      "are looking for into the field at the top: the list keeps only the words that begin with what you "
+      "typed, or that have a word beginning with it. Press Enter, double-click a word or click "
+      "<b>Display</b> to read its page.</p>"
+      "<h3>Moving around</h3>"
+      "<p>Underlined words are links: click one to go to the page it names. <b>Back</b> returns to the "
+      "page you read before, <b>Forward</b> goes again to the page you came back from. Links to web pages "
+      "and e-mail addresses open in your web browser or e-mail program.</p>"
+      "<h3>Keyboard</h3>"
+      "<p>Alt+C shows the contents, Alt+I the index, Alt+B and Alt+F go back and forward, Tab moves "
+      "between the parts of the window and Esc closes it. The window stays open beside the calculator "
+      "while you work, and closes when the calculator closes.</p>"
+      "</body></html>");
+}
+
+}  // namespace
+
+// --- The document -------------------------------------------------------------------------------
+
+const HelpTopic* HelpDocument::Find(const QString& id) const {
+  for (const HelpTopic& t : topics)
+    if (t.id == id) return &t;
+  return nullptr;
+}
+
+const HelpTopic& HelpDocument::ContentsTopic() const {
+  const HelpTopic* t = Find(QStringLiteral("contents"));
+  return t ? *t : topics.front();
+}
+
+QString HelpDocument::PageHtml(const HelpTopic& topic) const {
+  return QStringLiteral("<html><head><style>") + style + QStringLiteral("</style></head><body>") +
+         topic.html + QStringLiteral("</body></html>");
+}
+
+std::optional<HelpDocument> ParseHelpDocument(const QString& text, QString* error) {
+  auto fail = [error](const QString& reason) -> std::optional<HelpDocument> {
+    if (error) *error = reason;
+    return std::nullopt;
+  };
+  static const QRegularExpression marker(QStringLiteral("<!--\\s*topic\\b([\\s\\S]*?)-->"));
+  static const QRegularExpression style(QStringLiteral("<style[^>]*>([\\s\\S]*?)</style>"),
+                                        QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression closing(QStringLiteral("</body>|</html>"),
+                                          QRegularExpression::CaseInsensitiveOption);
+
+  HelpDocument doc;
+  std::vector<QRegularExpressionMatch> marks;
+  for (auto it = marker.globalMatch(text); it.hasNext();) marks.push_back(it.next());
+  if (marks.empty()) return fail(QStringLiteral("it has no topics"));
+
+  const QString head = text.left(marks.front().capturedStart());
+  if (const QRegularExpressionMatch m = style.match(head); m.hasMatch()) doc.style = m.captured(1);
+
+  for (size_t i = 0; i < marks.size(); ++i) {
+    const QString attributes = marks[i].captured(1);
+    HelpTopic topic;
+    topic.id = Attribute(attributes, QStringLiteral("id"));
+    if (topic.id.isEmpty()) return fail(QStringLiteral("a topic has no id"));
+    if (doc.Find(topic.id)) return fail(QStringLiteral("the topic id \"%1\" is used twice").arg(topic.id));
+    topic.title = Attribute(attributes, QStringLiteral("title"));
+    if (topic.title.isEmpty()) topic.title = topic.id;
+    for (const QString& k : Attribute(attributes, QStringLiteral("keywords")).split(QLatin1Char(';'))) {
+      const QString keyword = k.simplified();
+      if (!keyword.isEmpty() && !topic.keywords.contains(keyword)) topic.keywords << keyword;
+    }
+    const qsizetype start = marks[i].capturedEnd();
+    const qsizetype end = i + 1 < marks.size() ? marks[i + 1].capturedStart() : text.size();
+    topic.html = text.mid(start, end - start);
+    topic.html.remove(closing);
+    doc.topics.push_back(std::move(topic));
+  }
+  return doc;
+}
+
+std::vector<HelpIndexEntry> BuildHelpIndex(const HelpDocument& document) {
+  std::vector<HelpIndexEntry> entries;
+  std::map<QString, int> uses;  // keyword folded to lower case -> number of topics
+  for (const HelpTopic& t : document.topics)
+    for (const QString& k : t.keywords) {
+      entries.push_back({k, t.id, k});
+      ++uses[k.toLower()];
+    }
+  for (HelpIndexEntry& e : entries)
+    if (uses[e.keyword.toLower()] > 1)
+      e.text = e.keyword + QStringLiteral(" (") + document.Find(e.topicId)->title + QLatin1Char(')');
+  std::stable_sort(entries.begin(), entries.end(), [](const HelpIndexEntry& a, const HelpIndexEntry& b) {
+    return QString::compare(a.text, b.text, Qt::CaseInsensitive) < 0;
+  });
+  return entries;
+}
+
+bool MatchesPartialKeyword(const QString& keyword, const QString& typed) {
+  const QString wanted = typed.simplified();
+  if (wanted.isEmpty()) return true;
+  if (keyword.startsWith(wanted, Qt::CaseInsensitive)) return true;
+  // A later word of the keyword: "payment" finds "monthly payment".
+  static const QRegularExpression wordStart(QStringLiteral("[\\s\\-/(]+"));
+  for (qsizetype pos = 0; (pos = keyword.indexOf(wordStart, pos)) >= 0;) {
+    const QRegularExpressionMatch m = wordStart.match(keyword, pos);
+    pos = m.capturedEnd();
+    if (QStringView(keyword).mid(pos).startsWith(wanted, Qt::CaseInsensitive)) return true;
+  }
+  return false;
+}
+
+// --- The page area ------------------------------------------------------------------------------
+
+THelpBrowser::THelpBrowser(QWidget* parent) : QTextBrowser(parent) {
+  setOpenLinks(false);
+  setOpenExternalLinks(false);
+}
+
+QVariant THelpBrowser::loadResource(int, const QUrl&) {
+  // Pages are complete as we hand them over: no images, style sheets or pages are fetched.
+  return QVariant();
+}
+
+// --- The window ---------------------------------------------------------------------------------
+
+THelpViewer::THelpViewer(IShell* shell, QWidget* parent) : QWidget(parent, Qt::Window), shell_(shell) {
+  setObjectName(QStringLiteral("HelpViewer"));
+  setWindowTitle(kCaption);
+  setAttribute(Qt::WA_DeleteOnClose);
+  resize(760, 540);
+
+  auto* contentsTab = new QWidget;
+  lstContents = new QListWidget(contentsTab);
+  lstContents->setObjectName(QStringLiteral("lstContents"));
+  auto* contentsLayout = new QVBoxLayout(contentsTab);
+  contentsLayout->addWidget(lstContents);
+
+  auto* indexTab = new QWidget;
+  auto* searchLabel = new QLabel(QStringLiteral("&Type the first letters of the word you are looking for:"));
+  searchLabel->setWordWrap(true);
+  edtSearch = new QLineEdit(indexTab);
+  edtSearch->setObjectName(QStringLiteral("edtSearch"));
+  edtSearch->setClearButtonEnabled(true);
+  searchLabel->setBuddy(edtSearch);
+  lstIndex = new QListWidget(indexTab);
+  lstIndex->setObjectName(QStringLiteral("lstIndex"));
+  btnDisplay = new QPushButton(QStringLiteral("&Display"), indexTab);
+  auto* indexLayout = new QVBoxLayout(indexTab);
+  indexLayout->addWidget(searchLabel);
+  indexLayout->addWidget(edtSearch);
+  indexLayout->addWidget(lstIndex);
+  indexLayout->addWidget(btnDisplay, 0, Qt::AlignRight);
+
+  tabs = new QTabWidget;
+  tabs->addTab(contentsTab, QStringLiteral("&Contents"));
+  tabs->addTab(indexTab, QStringLiteral("&Index"));
+
+  browser = new THelpBrowser;
+  browser->setObjectName(QStringLiteral("browser"));
+
+  btnBack = new QPushButton(QStringLiteral("&Back"));
+  btnForward = new QPushButton(QStringLiteral("&Forward"));
+  btnHowTo = new QPushButton(QStringLiteral("How to &Use Help"));
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(btnBack);
+  buttons->addWidget(btnForward);
+  buttons->addStretch();
+  buttons->addWidget(btnHowTo);
+
+  auto* splitter = new QSplitter;
+  splitter->addWidget(tabs);
+  splitter->addWidget(browser);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({250, 510});
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(buttons);
+  layout->addWidget(splitter, 1);
+
+  ConnectGuarded(lstContents, &QListWidget::itemActivated, this,
+                 [this](QListWidgetItem* item) { ShowTopic(item->data(kTopicRole).toString()); });
+  ConnectGuarded(lstContents, &QListWidget::itemClicked, this,
+                 [this](QListWidgetItem* item) { ShowTopic(item->data(kTopicRole).toString()); });
+  ConnectGuarded(edtSearch, &QLineEdit::textChanged, this,
+                 [this](const QString& text) { FilterIndex(text); });
+  ConnectGuarded(edtSearch, &QLineEdit::returnPressed, this, [this] { DisplaySelectedEntry(); });
+  ConnectGuarded(lstIndex, &QListWidget::itemActivated, this, [this] { DisplaySelectedEntry(); });
+  ConnectGuarded(btnDisplay, &QPushButton::clicked, this, [this] { DisplaySelectedEntry(); });
+  ConnectGuarded(btnBack, &QPushButton::clicked, this, [this] {
+    if (historyPos_ > 0) Show(history_[--historyPos_], false);
+  });
+  ConnectGuarded(btnForward, &QPushButton::clicked, this, [this] {
+    if (historyPos_ + 1 < history_.size()) Show(history_[++historyPos_], false);
+  });
+  ConnectGuarded(btnHowTo, &QPushButton::clicked, this, [this] { ShowHelpOnHelp(); });
+  ConnectGuarded(browser, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { LinkClicked(url); });
+
+  // The arrow keys in the search field walk the index list, as they do in the list itself.
+  edtSearch->installEventFilter(this);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  ConnectGuarded(escape, &QShortcut::activated, this, [this] { close(); });
+  UpdateHistoryButtons();
+}
+
+bool THelpViewer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edtSearch && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+      QApplication::sendEvent(lstIndex, event);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void THelpViewer::SetDocument(HelpDocument document) {
+  document_ = std::move(document);
+  index_ = BuildHelpIndex(document_);
+  lstContents->clear();
+  for (const HelpTopic& t : document_.topics) {
+    auto* item = new QListWidgetItem(t.title, lstContents);
+    item->setData(kTopicRole, t.id);
+  }
+  lstIndex->clear();
+  for (const HelpIndexEntry& e : index_) {
+    auto* item = new QListWidgetItem(e.text, lstIndex);
+    item->setData(kTopicRole, e.topicId);
+  }
+  FilterIndex(edtSearch->text());
+  // Pages of an older copy of the document may be gone.
+  history_.clear();
+  historyPos_ = -1;
+  UpdateHistoryButtons();
+}
+
+void THelpViewer::ShowContents() {
+  tabs->setCurrentIndex(0);
+  if (!document_.topics.empty()) ShowTopic(document_.ContentsTopic().id);
+  lstContents->setFocus();
+}
+
+void THelpViewer::ShowIndex(const QString& keyword) {
+  tabs->setCurrentIndex(1);
+  edtSearch->setText(keyword);
+  FilterIndex(keyword);
+  edtSearch->setFocus();
+  edtSearch->selectAll();
+}
+
+void THelpViewer::ShowHelpOnHelp() { Show(QString(), true); }
+
+bool THelpViewer::ShowTopic(const QString& id) {
+  if (!document_.Find(id)) return false;
+  Show(id, true);
+  return true;
+}
+
+bool THelpViewer::DisplaySelectedEntry() {
+  QListWidgetItem* item = lstIndex->currentItem();
+  if (!item || item->isHidden()) return false;
+  return ShowTopic(item->data(kTopicRole).toString());
+}
+
+bool THelpViewer::IndexShown() const { return tabs->currentIndex() == 1; }
+
+QStringList THelpViewer::VisibleIndexEntries() const {
+  QStringList texts;
+  for (int i = 0; i < lstIndex->count(); ++i)
+    if (!lstIndex->item(i)->isHidden()) texts << lstIndex->item(i)->text();
+  return texts;
+}
+
+QString THelpViewer::SelectedIndexEntry() const {
+  QListWidgetItem* item = lstIndex->currentItem();
+  return item && !item->isHidden() ? item->text() : QString();
+}
+
+void THelpViewer::Show(const QString& id, bool record) {
+  const HelpTopic* topic = id.isEmpty() ? nullptr : document_.Find(id);
+  if (!id.isEmpty() && !topic) return;
+  browser->setHtml(topic ? document_.PageHtml(*topic) : HowToUseHelpHtml());
+  currentId_ = id;
+  setWindowTitle(kCaption + QStringLiteral(" - ") +
+                 (topic ? topic->title : QStringLiteral("How to Use Help")));
+  if (record) {
+    if (historyPos_ < 0 || history_[historyPos_] != id) {
+      history_ = history_.mid(0, historyPos_ + 1);
+      history_ << id;
+      historyPos_ = static_cast<int>(history_.size()) - 1;
+    }
+  }
+  for (int i = 0; i < lstContents->count(); ++i)
+    if (lstContents->item(i)->data(kTopicRole).toString() == id) {
+      QSignalBlocker block(lstContents);
+      lstContents->setCurrentRow(i);
+    }
+  UpdateHistoryButtons();
+}
+
+void THelpViewer::FilterIndex(const QString& typed) {
+  QListWidgetItem* first = nullptr;
+  for (int i = 0; i < lstIndex->count(); ++i) {
+    QListWidgetItem* item = lstIndex->item(i);
+    const bool match = MatchesPartialKeyword(item->text(), typed);
+    item->setHidden(!match);
+    if (match && !first) first = item;
+  }
+  lstIndex->setCurrentItem(first);
+  if (first) lstIndex->scrollToItem(first);
+  btnDisplay->setEnabled(first != nullptr);
+}
+
+void THelpViewer::LinkClicked(const QUrl& url) {
+  const QString scheme = url.scheme().toLower();
+  if (scheme.isEmpty() && url.path().isEmpty() && url.hasFragment()) {
+    ShowTopic(url.fragment());
+  } else if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+             scheme == QLatin1String("mailto")) {
+    if (shell_) shell_->OpenUrl(url.toString());
+  }
+  // Any other address is not ours to follow.
+}
+
+void THelpViewer::UpdateHistoryButtons() {
+  btnBack->setEnabled(historyPos_ > 0);
+  btnForward->setEnabled(historyPos_ + 1 < history_.size());
+}
+
+// --- The help service ---------------------------------------------------------------------------
+
+QtHelp::QtHelp(IMessageBoxes* messages, IShell* shell) : messages_(messages), shell_(shell) {}
+
+QtHelp::~QtHelp() { delete viewer_.data(); }
+
+namespace {
+
+// The document in helpFile, or nullopt with a message for the user.
+std::optional<HelpDocument> ReadHelpFile(const QString& helpFile, QString* message) {
+  const QString shown = QDir::toNativeSeparators(helpFile);
+  if (helpFile.isEmpty() || !QFileInfo(helpFile).isFile()) {
+    *message = QStringLiteral("Cannot find the help file \"%1\".").arg(shown);
+    return std::nullopt;
+  }
+  QFile file(helpFile);
+  if (!file.open(QIODevice::ReadOnly)) {
+    *message = QStringLiteral("Cannot open the help file \"%1\": %2.").arg(shown, file.errorString());
+    return std::nullopt;
+  }
+  QString why;
+  std::optional<HelpDocument> doc = ParseHelpDocument(QString::fromUtf8(file.readAll()), &why);
+  if (!doc) *message = QStringLiteral("The help file \"%1\" cannot be used: %2.").arg(shown, why);
+  return doc;
+}
+
+}  // namespace
+
+bool QtHelp::Open(const QString& helpFile) {
+  QString message;
+  std::optional<HelpDocument> doc = ReadHelpFile(helpFile, &message);
+  if (!doc) {
+    if (messages_)
+      messages_->Show(QApplication::activeWindow(), kCaption, message, MsgIcon::Warning, MsgButtons::Ok);
+    return false;
+  }
+  if (!viewer_) viewer_ = new THelpViewer(shell_);
+  viewer_->SetDocument(std::move(*doc));
+  return true;
+}
+
+void QtHelp::Present() {
+  viewer_->show();
+  viewer_->setWindowState(viewer_->windowState() & ~Qt::WindowMinimized);
+  viewer_->raise();
+  viewer_->activateWindow();
+}
+
+bool QtHelp::Contents(const QString& helpFile) {
+  if (!Open(helpFile)) return false;
+  viewer_->ShowContents();
+  Present();
+  return true;
+}
+
+bool QtHelp::PartialKey(const QString& helpFile, const QString& keyword) {
+  if (!Open(helpFile)) return false;
+  viewer_->ShowIndex(keyword);
+  Present();
+  return true;
+}
+
+bool QtHelp::HelpOnHelp(const QString& helpFile) {
+  // How to use the viewer is the viewer's own page: it shows even without the program's document,
+  // which is loaded when there is one so that the contents and the index are at hand.
+  if (!viewer_) viewer_ = new THelpViewer(shell_);
+  QString ignored;
+  if (std::optional<HelpDocument> doc = ReadHelpFile(helpFile, &ignored))
+    viewer_->SetDocument(std::move(*doc));
+  viewer_->ShowHelpOnHelp();
+  Present();
+  return true;
+}
+
+void QtHelp::Quit() { delete viewer_.data(); }
+
+}  // namespace vn
