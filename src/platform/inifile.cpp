@@ -223,8 +223,9 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
     text_.replace(loc.keyLine.begin, loc.keyLine.end - loc.keyLine.begin, line);
   } else if (loc.sectionFound) {
     const Line& after = loc.lastNonBlank;
+    // The new line ends like the one before it, so that it cannot join with what follows.
     if (after.HasLineEnd())
-      text_.insert(after.next, keyName + '=' + valueText + eol);
+      text_.insert(after.next, keyName + '=' + valueText + text_.mid(after.end, after.next - after.end));
     else
       text_.insert(after.end, eol + keyName + '=' + valueText + eol);
   } else {

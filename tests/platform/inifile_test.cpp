@@ -7,11 +7,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cctype>
 #include <string>
 #include <vector>
 
 namespace vn {
 namespace {
+
+std::string RowName(const char* name) {
+  std::string out;
+  for (const char* p = name; *p; ++p) out += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+  return out;
+}
 
 class IniFileTest : public ::testing::Test {
  protected:
@@ -82,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"no final line end", "[S]\nK=2", "S", "K", "2"},
                       ReadCase{"UTF-8 value", "[S]\nK=\xC3\xA9t\xC3\xA9\n", "S", "K", "\xC3\xA9t\xC3\xA9"},
                       ReadCase{"NUL and control bytes", QByteArray("[S]\n\0\x01K=7\x02\n", 10), "S", "K",
-                               "7"}));
+                               "7"}),
+    [](const auto& info) { return RowName(info.param.name); });
 
 TEST_F(IniFileTest, MissingFileGivesDefaultsAndNoSection) {
   const TIniFile ini(Path());
@@ -151,6 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"new key in an empty section", "[S]\n[T]\n", "S", "K", "v", "[S]\nK=v\n[T]\n"},
         WriteCase{"only the first of duplicate sections", "[S]\nK=1\n[S]\nK=2\n", "S", "K", "3",
                   "[S]\nK=3\n[S]\nK=2\n"},
+        WriteCase{"mixed line ends: the new line ends like the one before it", "[S]\rA=1\n\n[T]\r", "S", "K",
+                  "v", "[S]\rA=1\nK=v\n\n[T]\r"},
         WriteCase{"CR line ends kept", "[S]\rK=1\r[T]\rK=1\r", "T", "J", "2", "[S]\rK=1\r[T]\rK=1\rJ=2\r"},
         WriteCase{"byte-order mark kept", "\xEF\xBB\xBF[S]\nK=1\n", "S", "K", "2", "\xEF\xBB\xBF[S]\nK=2\n"},
         WriteCase{"byte-order mark alone", "\xEF\xBB\xBF", "S", "K", "2", "\xEF\xBB\xBF[S]\nK=2\n"},
@@ -158,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "[A]\nX=\xFF\xFE\x80\n[S]\nK=2\n"},
         WriteCase{"comment that looks like the key untouched", "[S]\n;K=1\n", "S", "K", "2",
                   "[S]\n;K=1\nK=2\n"},
-        WriteCase{"UTF-8 value", "", "S", "K", "\xC3\xA9", "[S]\nK=\xC3\xA9\n"}));
+        WriteCase{"UTF-8 value", "", "S", "K", "\xC3\xA9", "[S]\nK=\xC3\xA9\n"}),
+    [](const auto& info) { return RowName(info.param.name); });
 
 TEST_F(IniFileTest, LineEndsInAValueCannotAddLines) {
   TIniFile ini(Path());
@@ -255,8 +266,8 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"any case", {"VARNELLO.INI"}, "VARNELLO.INI"},
         FindCase{"Varnello.ini first", {"VARNELLO.INI", "Varnello.Ini", "Varnello.ini"}, "Varnello.ini"},
         FindCase{"then Varnello.Ini", {"varnello.ini", "Varnello.Ini"}, "Varnello.Ini"},
-        FindCase{
-            "then the smallest name", {"varnello.ini", "VARNELLO.ini", "VarNello.ini"}, "VARNELLO.ini"}));
+        FindCase{"then the smallest name", {"varnello.ini", "VARNELLO.ini", "VarNello.ini"}, "VARNELLO.ini"}),
+    [](const auto& info) { return RowName(info.param.name); });
 
 TEST_F(IniFileTest, FindSettingsFileSkipsAFolderOfThatName) {
   ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("VARNELLO.INI")));
