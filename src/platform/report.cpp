@@ -1,0 +1,327 @@
+// The report layer: band layout, the report run into recorded pages, printing and progress.
+#include "platform/report.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPointer>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+#include "platform/reportpreview.h"
+
+namespace vn {
+
+namespace {
+
+// A run whose handler never answers false stops here instead of exhausting memory.
+constexpr int kMaxPages = 10000;
+
+int ToAlignFlag(TQRAlignment alignment) {
+  switch (alignment) {
+    case TQRAlignment::Center:
+      return Qt::AlignHCenter;
+    case TQRAlignment::Right:
+      return Qt::AlignRight;
+    case TQRAlignment::Left:
+      break;
+  }
+  return Qt::AlignLeft;
+}
+
+// The progress window: opens only once the work has taken longer than the printer's delay, so a
+// one-page chart never flashes it. Cancel asks the report printer to stop.
+class Progress {
+ public:
+  Progress(QString caption, QString text, int delayMs)
+      : caption_(std::move(caption)), text_(std::move(text)), delayMs_(delayMs) {
+    clock_.start();
+  }
+  ~Progress() { delete dialog_.data(); }
+  Progress(const Progress&) = delete;
+  Progress& operator=(const Progress&) = delete;
+
+  void Step(int page) {
+    if (!dialog_ && clock_.elapsed() >= delayMs_ &&
+        qobject_cast<QApplication*>(QCoreApplication::instance())) {
+      dialog_ = new QProgressDialog(text_, QStringLiteral("Cancel"), 0, 0);
+      dialog_->setWindowTitle(caption_);
+      dialog_->setWindowModality(Qt::ApplicationModal);
+      dialog_->setMinimumDuration(0);
+      dialog_->setAutoReset(false);
+      dialog_->setAutoClose(false);
+      QObject::connect(dialog_, &QProgressDialog::canceled, dialog_, [] { QRPrinter().Cancel(); });
+      dialog_->show();
+    }
+    if (dialog_) {
+      dialog_->setLabelText(text_ + QStringLiteral("\nPage ") + QString::number(page));
+      QCoreApplication::processEvents();
+    }
+  }
+
+ private:
+  QString caption_;
+  QString text_;
+  int delayMs_;
+  QElapsedTimer clock_;
+  QPointer<QProgressDialog> dialog_;
+};
+
+QSizeF PortraitPaper(QPrinter& printer) {
+  printer.setPageOrientation(QPageLayout::Portrait);
+  const QSizeF points = printer.pageLayout().fullRectPoints().size();
+  return points * (kReportUnitsPerInch / 72.0);
+}
+
+}  // namespace
+
+QFont ReportFont(int height, bool bold) {
+  QFont font(QStringLiteral("Arial"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(height);
+  font.setBold(bold);
+  return font;
+}
+
+TQRLabel::TQRLabel() : Font(ReportFont(11)) {}
+
+void TQRLabel::Print(QPainter& painter, double bandTop) {
+  painter.setFont(Font);
+  painter.setPen(Color);
+  QRectF box(Left, bandTop + Top, Width, Height);
+  if (AutoSize) {
+    // Wide enough for any text: a sized label grows away from its anchor edge.
+    constexpr double kRoom = 4000;
+    if (Alignment == TQRAlignment::Right)
+      box = QRectF(Left + Width - kRoom, bandTop + Top, kRoom, Height);
+    else if (Alignment == TQRAlignment::Left)
+      box.setWidth(kRoom);
+  }
+  painter.drawText(box, ToAlignFlag(Alignment) | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine,
+                   Caption);
+}
+
+void TQRSysData::Print(QPainter& painter, double bandTop) {
+  Caption = Text + QLocale::system().toString(Now(), QLocale::ShortFormat);
+  TQRLabel::Print(painter, bandTop);
+}
+
+void TQRShape::Print(QPainter& painter, double bandTop) {
+  QPen pen(PenColor);
+  pen.setWidthF(PenWidth);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  const double half = PenWidth / 2;
+  if (Shape == TQRShapeKind::HorLine) {
+    const double y = bandTop + Top + Height / 2;
+    painter.drawLine(QPointF(Left, y), QPointF(Left + Width, y));
+  } else {
+    painter.drawRect(QRectF(Left + half, bandTop + Top + half, Width - PenWidth, Height - PenWidth));
+  }
+}
+
+TQRLabel& TQRBand::AddLabel(double left, double top, double width, double height) {
+  auto label = std::make_unique<TQRLabel>();
+  label->Left = left, label->Top = top, label->Width = width, label->Height = height;
+  auto& ref = *label;
+  elements_.push_back(std::move(label));
+  return ref;
+}
+
+TQRSysData& TQRBand::AddSysData(double left, double top, double width, double height) {
+  auto field = std::make_unique<TQRSysData>();
+  field->Left = left, field->Top = top, field->Width = width, field->Height = height;
+  auto& ref = *field;
+  elements_.push_back(std::move(field));
+  return ref;
+}
+
+TQRShape& TQRBand::AddShape(TQRShapeKind kind, double left, double top, double width, double height) {
+  auto shape = std::make_unique<TQRShape>();
+  shape->Shape = kind;
+  shape->Left = left, shape->Top = top, shape->Width = width, shape->Height = height;
+  auto& ref = *shape;
+  elements_.push_back(std::move(shape));
+  return ref;
+}
+
+void TQRBand::Print(QPainter& painter, double top) const {
+  for (const auto& element : elements_) element->Print(painter, top);
+}
+
+// ---- report printer
+
+TQRPrinter& TQRPrinter::Instance() {
+  static TQRPrinter printer;
+  return printer;
+}
+
+TQRPrinter::TQRPrinter() = default;
+TQRPrinter::~TQRPrinter() = default;
+
+QPrinter& TQRPrinter::Printer() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printer_;
+}
+
+const QPicture& TQRPrinter::Page(int pageNumber) const {
+  static const QPicture empty;
+  if (pageNumber < 1 || pageNumber > PageCount()) return empty;
+  return pages_[static_cast<std::size_t>(pageNumber - 1)];
+}
+
+void TQRPrinter::Cleanup() {
+  pages_.clear();
+  paperSize_ = QSizeF();
+}
+
+bool TQRPrinter::Print(QPrinter* target) {
+  QPrinter& printer = target ? *target : Printer();
+  printer.setPageOrientation(QPageLayout::Portrait);
+  printer.setFullPage(true);  // report positions are from the paper's edge
+  printer.setDocName(Title);
+  cancelled_ = false;
+  QPainter painter;
+  if (!painter.begin(&printer)) throw std::runtime_error("The printer could not be opened for printing.");
+  Progress progress(ProgressCaption, QStringLiteral("Printing report ") + Title, ProgressDelayMs);
+  for (int i = 0; i < PageCount(); ++i) {
+    progress.Step(i + 1);
+    if (cancelled_) {
+      printer.abort();
+      return false;
+    }
+    if (i > 0) printer.newPage();
+    painter.resetTransform();
+    painter.scale(printer.logicalDpiX() / kReportUnitsPerInch, printer.logicalDpiY() / kReportUnitsPerInch);
+    painter.drawPicture(0, 0, pages_[static_cast<std::size_t>(i)]);
+  }
+  return painter.end();
+}
+
+void TQRPrinter::ShowStandardPreview() {
+  QDialog dialog(QApplication::activeWindow());
+  dialog.setWindowTitle(PreviewCaption);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* preview = new TQRPreview(&dialog);
+  layout->addWidget(preview);
+  preview->Refresh();
+  preview->ZoomToFit();
+  dialog.resize(700, 800);
+  dialog.exec();
+}
+
+// ---- report run
+
+TQuickRep::TQuickRep() = default;
+
+bool TQuickRep::Prepare(QPrinter* printer) {
+  TQRPrinter& qr = QRPrinter();
+  if (qr.busy_) return false;
+  qr.busy_ = true;
+  struct Idle {
+    TQRPrinter& qr;
+    ~Idle() { qr.busy_ = false; }
+  } idle{qr};
+
+  qr.Cleanup();
+  qr.cancelled_ = false;
+  qr.Title = ReportTitle;
+  const QSizeF paper = PortraitPaper(printer ? *printer : qr.Printer());
+
+  bool allow = true;
+  if (BeforePrint) BeforePrint(*this, allow);
+  if (!allow) return false;
+
+  Progress progress(qr.ProgressCaption, QStringLiteral("Preparing report ") + ReportTitle,
+                    qr.ProgressDelayMs);
+  std::vector<QPicture> pages;
+  QPicture picture;
+  QPainter painter;
+  double y = 0;
+  int detailsOnPage = 0;
+  const double footerTop = paper.height() - BottomMargin - PageFooter.Height;
+
+  auto printBand = [&](TQRBand& band) {
+    bool print = true;
+    if (band.BeforePrint) band.BeforePrint(band, print);
+    if (!print) return;
+    band.Print(painter, y);
+    y += band.Height;
+  };
+  auto startPage = [&] {
+    if (pages.size() >= kMaxPages) throw std::runtime_error("The report has too many pages.");
+    picture = QPicture();
+    painter.begin(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(LeftMargin, 0);
+    y = TopMargin;
+    detailsOnPage = 0;
+    const bool first = pages.empty();
+    if (first && TitleBeforeHeader) printBand(Title);
+    printBand(PageHeader);
+    if (first && !TitleBeforeHeader) printBand(Title);
+  };
+  auto endPage = [&] {
+    y = footerTop;
+    printBand(PageFooter);
+    painter.end();
+    // The paper's frame, so that the page keeps its size wherever its drawing ends.
+    picture.setBoundingRect(QRect(0, 0, qRound(paper.width()), qRound(paper.height())));
+    pages.push_back(picture);
+  };
+
+  startPage();
+  for (;;) {
+    progress.Step(static_cast<int>(pages.size()) + 1);
+    if (qr.cancelled_) {
+      painter.end();
+      return false;
+    }
+    bool more = false;
+    if (OnNeedData) OnNeedData(*this, more);
+    if (!more) break;
+    bool print = true;
+    if (Detail.BeforePrint) Detail.BeforePrint(Detail, print);
+    if (!print) continue;
+    // A line that does not fit above the footer starts the next page; one that fits no page
+    // prints anyway rather than paging for ever.
+    if (y + Detail.Height > footerTop && detailsOnPage > 0) {
+      endPage();
+      startPage();
+    }
+    Detail.Print(painter, y);
+    y += Detail.Height;
+    ++detailsOnPage;
+  }
+  endPage();
+
+  qr.pages_ = std::move(pages);
+  qr.paperSize_ = paper;
+  return true;
+}
+
+void TQuickRep::Preview() {
+  TQRPrinter& qr = QRPrinter();
+  if (!qr.Idle()) return;
+  struct Discard {
+    TQRPrinter& qr;
+    ~Discard() { qr.Cleanup(); }
+  } discard{qr};
+  if (!Prepare()) return;
+  qr.busy_ = true;  // no second run while the pages are shown
+  struct Idle {
+    TQRPrinter& qr;
+    ~Idle() { qr.busy_ = false; }
+  } idle{qr};
+  if (qr.OnPreview)
+    qr.OnPreview();
+  else
+    qr.ShowStandardPreview();
+}
+
+}  // namespace vn

@@ -1,0 +1,59 @@
+// The print preview window: pages through the held report pages, zooms, scrolls, prints, closes.
+#pragma once
+
+#include <QDialog>
+
+#include "platform/reportpreview.h"
+#include "platform/services.h"
+
+class QLabel;
+class QToolButton;
+
+namespace vn {
+
+class TfrmPreview : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TfrmPreview(IFileDialogs& dialogs, QWidget* parent = nullptr);
+
+  // Shows the window modally over the report printer's pages and returns when it closes; the
+  // preview hook that the main window installs calls this.
+  void ShowModal();
+
+  QWidget* Panel1;
+  QLabel* Label1;
+  QToolButton *bbPrev, *bbNext, *bbZoomOut, *bbZoom100, *bbZoomIn, *bbPrint, *bbClose;
+  TQRPreview* QRPreview1;
+
+  void FormShow();
+  void FormActivate();
+  void FormClose();
+  // Answers whether the key was one of the paging keys (which never reach the controls).
+  bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+  // Arrow keys scroll the page by 50 pixels; answers whether the key was an arrow.
+  bool DialogKey(int key);
+
+  void bbPrevClick();
+  void bbNextClick();
+  void bbZoomOutClick();
+  void bbZoom100Click();
+  void bbZoomInClick();
+  void bbPrintClick();
+  void bbCloseClick();
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void done(int result) override;
+
+ private:
+  void FirstPage();
+  void LastPage();
+  void WriteLabel();
+  int PageCount() const;
+
+  IFileDialogs& dialogs_;
+};
+
+}  // namespace vn

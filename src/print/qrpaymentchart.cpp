@@ -1,0 +1,186 @@
+// The payment chart's layout and the four handlers that fill it.
+#include "print/qrpaymentchart.h"
+
+#include <array>
+
+#include "engine/numtext.h"
+#include "platform/product.h"
+
+namespace vn {
+
+namespace {
+
+const QColor kSilver(0xC0, 0xC0, 0xC0);
+
+TQRLabel& Sized(TQRBand& band, double left, double top, double height, TQRAlignment alignment, QFont font) {
+  // A right-aligned sized label is anchored at its right edge: Left + Width is that edge.
+  TQRLabel& label = alignment == TQRAlignment::Right ? band.AddLabel(0, top, left, height)
+                                                     : band.AddLabel(left, top, 0, height);
+  label.AutoSize = true;
+  label.Alignment = alignment;
+  label.Font = std::move(font);
+  return label;
+}
+
+TQRLabel& Fixed(TQRBand& band, double left, double top, double width, double height, TQRAlignment alignment) {
+  TQRLabel& label = band.AddLabel(left, top, width, height);
+  label.Alignment = alignment;
+  return label;
+}
+
+TQRShape& Rule(TQRBand& band, double left, double top) {
+  return band.AddShape(TQRShapeKind::HorLine, left, top, 695, 4);
+}
+
+QString Money(double value, const RegionalSettings& rs) {
+  return QString::fromStdString(FormatCurrency(value, 10, 2, rs));
+}
+QString Rate(double value, const RegionalSettings& rs) {
+  return QString::fromStdString(FormatGeneral(value, 15, rs)) + QStringLiteral("%");
+}
+QString Term(double value, const RegionalSettings& rs) {
+  return QString::fromStdString(FormatGeneral(value, 15, rs)) + QStringLiteral(" months");
+}
+
+}  // namespace
+
+TQRPaymentChart::TQRPaymentChart(ChartSource& source) : source_(source) {
+  Rep.ReportTitle = QStringLiteral("of Results");
+  Rep.TitleBeforeHeader = true;
+  Rep.LeftMargin = 0;
+  Rep.BeforePrint = [this](TQuickRep& rep, bool& print) { RepBeforePrint(rep, print); };
+  Rep.OnNeedData = [this](TQuickRep& rep, bool& more) { RepNeedData(rep, more); };
+
+  TQRBand& title = Rep.Title;
+  title.Height = 120;
+  title.BeforePrint = [this](TQRBand& band, bool& print) { TitleBeforePrint(band, print); };
+  lblTitle = &Fixed(title, 45, 60, 520, 32, TQRAlignment::Left);
+  lblTitle->Font = ReportFont(27, true);
+  QRShape3 = &Rule(title, 45, 116);
+
+  TQRBand& header = Rep.PageHeader;
+  header.Height = 83;
+  header.BeforePrint = [this](TQRBand& band, bool& print) { PageHeaderBeforePrint(band, print); };
+  lbl1 = &Sized(header, 156, 12, 16, TQRAlignment::Right, ReportFont(13));
+  lblOne = &Sized(header, 161, 12, 16, TQRAlignment::Left, ReportFont(13, true));
+  lbl2 = &Sized(header, 412, 12, 16, TQRAlignment::Right, ReportFont(13));
+  lblTwo = &Sized(header, 418, 12, 16, TQRAlignment::Left, ReportFont(13, true));
+  lbl3 = &Sized(header, 631, 12, 16, TQRAlignment::Right, ReportFont(13));
+  lblThree = &Sized(header, 637, 12, 16, TQRAlignment::Left, ReportFont(13, true));
+  QRShape4 = &Rule(header, 45, 41);
+  lblX = &Fixed(header, 64, 54, 300, 14, TQRAlignment::Center);
+  lblY = &Fixed(header, 424, 54, 300, 14, TQRAlignment::Center);
+
+  TQRBand& detail = Rep.Detail;
+  detail.Height = 24;
+  struct Cell {
+    TQRShape** shape;
+    double left, width;
+    TQRLabel** label;
+    double labelLeft;
+  };
+  const std::array<Cell, 8> cells{{
+      {&QRShape1, 45, 90, &lblColumn1, 49},
+      {&QRShape5, 136, 85, &lblColumn2, 137},
+      {&QRShape6, 222, 85, &lblColumn3, 223},
+      {&QRShape7, 308, 85, &lblColumn4, 309},
+      {&QRShape10, 394, 85, &lblColumn5, 396},
+      {&QRShape11, 480, 85, &lblColumn6, 482},
+      {&QRShape8, 566, 85, &lblColumn7, 568},
+      {&QRShape9, 652, 86, &lblColumn8, 654},
+  }};
+  for (const Cell& cell : cells) {
+    *cell.shape = &detail.AddShape(TQRShapeKind::Rectangle, cell.left, 0, cell.width, 22);
+    (*cell.shape)->PenColor = kSilver;
+    *cell.label = &Fixed(detail, cell.labelLeft, 4, 82, 15, TQRAlignment::Center);
+  }
+
+  TQRBand& footer = Rep.PageFooter;
+  footer.Height = 75;
+  QRShape2 = &Rule(footer, 45, 2);
+  lblApplicationTitle = &Sized(footer, 45, 4, 14, TQRAlignment::Left, ReportFont(11));
+  QRSysData1 = &footer.AddSysData(314, 4, 156, 14);
+  QRSysData1->Alignment = TQRAlignment::Center;
+  QRSysData1->Text = QStringLiteral("Printed at ");
+  lblURL = &Sized(footer, 740, 4, 14, TQRAlignment::Right, ReportFont(11));
+  QRLabel34 = &Fixed(footer, 45, 33, 695, 14, TQRAlignment::Left);
+  QRLabel34->Caption = QStringLiteral(
+      "NOTE:  While effort was made to ensure the accuracy of these calculations, there is NO WARRANTY, "
+      "expressed or implied, for the accuracy or");
+  QRLabel36 = &Fixed(footer, 45, 47, 692, 14, TQRAlignment::Left);
+  QRLabel36->Caption = QStringLiteral(
+      "applicability of this information to your particular financial situation.  Please consult your own "
+      "qualified advisor before making financial decisions.");
+}
+
+void TQRPaymentChart::RepBeforePrint(TQuickRep&, bool&) {
+  lblURL->Caption = source_.MakerHost();
+  lblApplicationTitle->Caption = QString::fromUtf8(product::kTitleWithVersion);
+  ReportRow = 0;
+}
+
+void TQRPaymentChart::TitleBeforePrint(TQRBand&, bool&) {
+  static const std::array<QString, 4> titles{
+      QStringLiteral("Chart of Monthly Payments"), QStringLiteral("Chart of Loan Amounts"),
+      QStringLiteral("Chart of Interest Rates"), QStringLiteral("Chart of Terms in Months")};
+  const int mode = source_.CalcModeIndex();
+  if (mode >= 0 && mode < static_cast<int>(titles.size()))
+    lblTitle->Caption = titles[static_cast<std::size_t>(mode)];
+}
+
+void TQRPaymentChart::PageHeaderBeforePrint(TQRBand&, bool&) {
+  const RegionalSettings rs = source_.Regional();
+  const auto set = [](TQRLabel* name, const QString& nameText, TQRLabel* value, const QString& valueText) {
+    name->Caption = nameText;
+    value->Caption = valueText;
+  };
+  const QString loans = QStringLiteral("Loan Amounts incremented by ");
+  const QString rates = QStringLiteral("Interest Rates incremented by ");
+  const QString payments = QStringLiteral("Payment Amounts incremented by ");
+  switch (source_.CalcModeIndex()) {
+    case 0:
+      lblX->Caption = loans + source_.LoanStepText();
+      lblY->Caption = rates + source_.RateStepText();
+      set(lbl1, QStringLiteral("Loan Amount:"), lblOne, Money(source_.LoanValue(), rs));
+      set(lbl2, QStringLiteral("Interest Rate:"), lblTwo, Rate(source_.InterestValue(), rs));
+      set(lbl3, QStringLiteral("Term:"), lblThree, Term(source_.TermValue(), rs));
+      break;
+    case 1:
+      lblX->Caption = payments + source_.PaymentStepText();
+      lblY->Caption = rates + source_.RateStepText();
+      set(lbl1, QStringLiteral("Term:"), lblOne, Term(source_.TermValue(), rs));
+      set(lbl2, QStringLiteral("Interest Rate:"), lblTwo, Rate(source_.InterestValue(), rs));
+      set(lbl3, QStringLiteral("Payment:"), lblThree, Money(source_.PaymentValue(), rs));
+      break;
+    case 2:
+      lblX->Caption = loans + source_.LoanStepText();
+      lblY->Caption = payments + source_.PaymentStepText();
+      set(lbl1, QStringLiteral("Loan Amount:"), lblOne, Money(source_.LoanValue(), rs));
+      set(lbl2, QStringLiteral("Payment:"), lblTwo, Money(source_.PaymentValue(), rs));
+      set(lbl3, QStringLiteral("Term:"), lblThree, Term(source_.TermValue(), rs));
+      break;
+    case 3:
+      lblX->Caption = loans + source_.LoanStepText();
+      lblY->Caption = payments + source_.PaymentStepText();
+      set(lbl1, QStringLiteral("Loan Amount:"), lblOne, Money(source_.LoanValue(), rs));
+      set(lbl2, QStringLiteral("Interest Rate:"), lblTwo, Rate(source_.InterestValue(), rs));
+      set(lbl3, QStringLiteral("Payment:"), lblThree, Money(source_.PaymentValue(), rs));
+      break;
+    default:
+      break;
+  }
+}
+
+void TQRPaymentChart::RepNeedData(TQuickRep&, bool& moreData) {
+  if (ReportRow < source_.RowCount()) {
+    TQRLabel* const columns[] = {lblColumn1, lblColumn2, lblColumn3, lblColumn4,
+                                 lblColumn5, lblColumn6, lblColumn7, lblColumn8};
+    for (int col = 0; col < 8; ++col) columns[col]->Caption = source_.Cell(col, ReportRow);
+    ++ReportRow;
+    moreData = true;
+  } else {
+    moreData = false;
+  }
+}
+
+}  // namespace vn
