@@ -1,0 +1,94 @@
+// THttpCli: one asynchronous HTTP(S) GET at a time over QNetworkAccessManager, on the UI thread.
+//
+// The body goes piece by piece into the receive stream (a QBuffer, a QSaveFile, ...). The request
+// ends once with OnRequestDone; afterwards StatusCode/ReasonPhrase describe the final answer.
+// Every failure has a status above 200 and a non-empty reason: the server's own status, or
+// kStatusNoAnswer when the client ended the request (no connection, time-out, abort, a body over
+// the bound, a broken transfer).
+//
+//   client.URL = url;  client.RcvdStream = &buffer;  client.MaxBodyBytes = 1 << 20;
+//   client.OnRequestDone = [&](int error) { ... };
+//   client.GetASync();
+#pragma once
+
+#include <QList>
+#include <QNetworkReply>
+#include <QObject>
+#include <QPointer>
+#include <QSslCertificate>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <stdexcept>
+
+class QIODevice;
+class QNetworkAccessManager;
+
+namespace vn {
+
+// Raised when a request is started while one runs; handled by the update component's hook.
+class EHttpException : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Status of a request that the client ended itself; ReasonPhrase says why.
+inline constexpr int kStatusNoAnswer = 503;
+
+class THttpCli : public QObject {
+  Q_OBJECT
+ public:
+  explicit THttpCli(QObject* parent = nullptr);
+  ~THttpCli() override;
+
+  // Settings, read when a request starts.
+  QString URL;
+  QString Proxy;  // empty: a direct connection, whatever the environment says
+  QString ProxyPort = QStringLiteral("80");
+  QIODevice* RcvdStream = nullptr;  // open for writing; not owned
+  qint64 MaxBodyBytes = 0;          // 0: no bound
+  int InactivityTimeoutMs = 30000;  // no data for this long ends the request; 0: never
+  int DeadlineMs = 0;               // the whole request; 0: no deadline
+  int MaxRedirects = 10;            // relocation answers followed per request
+
+  // Events; both run guarded (an exception goes to the application's hook).
+  std::function<void(int error)> OnRequestDone;  // error 0: an answer arrived whole
+  std::function<void()> OnDocData;               // after each piece was written and counted
+
+  // Starts the request and returns at once. Throws EHttpException while a request runs.
+  void GetASync();
+  bool Busy() const { return reply_ != nullptr || refusing_; }
+  // Ends the running request as a failure; OnRequestDone follows from the event loop.
+  void Abort();
+  // Ends the running request without OnRequestDone and detaches the stream.
+  void Cancel();
+
+  int StatusCode() const { return statusCode_; }
+  QString ReasonPhrase() const { return reasonPhrase_; }
+  qint64 RcvdCount() const { return rcvdCount_; }
+  qint64 ContentLength() const { return contentLength_; }  // -1 when the server announced none
+
+  // Extra trust for TLS (tests use a self-signed certificate); errors are never ignored.
+  void AddCaCertificate(const QSslCertificate& certificate);
+
+ private:
+  enum class Stop { None, Aborted, Inactive, Deadline, TooLarge, WriteFailed };
+  void StopRequest(Stop why);
+  void ReadPiece();
+  void Finish();
+  void Done(int error);
+
+  QNetworkAccessManager* manager_;
+  QPointer<QNetworkReply> reply_;
+  QTimer inactivity_;
+  QTimer deadline_;
+  Stop stop_ = Stop::None;
+  bool refusing_ = false;  // an address the client does not fetch; fails from the event loop
+  QList<QSslCertificate> extraCas_;
+  int statusCode_ = 0;
+  QString reasonPhrase_;
+  qint64 rcvdCount_ = 0;
+  qint64 contentLength_ = -1;
+};
+
+}  // namespace vn

@@ -1,0 +1,50 @@
+// TfrmUpdate, the Update Center: the running version beside the newest one on the server.
+#pragma once
+
+#include <QDialog>
+
+#include "platform/services.h"
+
+class QLabel;
+class QPushButton;
+class QFrame;
+
+namespace vn {
+
+class TWebFileInfo;
+
+class TfrmUpdate : public QDialog {
+  Q_OBJECT
+ public:
+  TfrmUpdate(TWebFileInfo& webFileInfo, const Services& services, QWidget* parent = nullptr);
+
+  void FormCreate();
+  // Runs the check once per opening, when the window is first shown.
+  void CheckUpdate();
+  bool IsUpdateAvailable() const;
+  void RetrieveUpdate();
+  void CloseUpdateCenter();
+  // Whether the check of this opening has ended (by any route).
+  bool CheckEnded() const { return checkEnded_; }
+
+  QFrame* Panel1;
+  QLabel* Image1;
+  QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label10;
+  QLabel *lblApplicationName, *lblDeveloper, *lblCurrentVersion, *lblCurrentCompileDate;
+  QLabel *lblReadMe, *lblURL, *lblUpdateStatus, *lblDate, *lblVersion;
+  QPushButton *btnCheckForUpdate, *btnRetrieveUpdate, *btnClose;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  TWebFileInfo& wfi_;
+  Services services_;
+  bool checkScheduled_ = false;
+  bool checkEnded_ = false;
+};
+
+// Opens a fresh Update Center modally and destroys it afterwards.
+void ShowUpdate(TWebFileInfo& webFileInfo, const Services& services, QWidget* parent);
+
+}  // namespace vn
