@@ -140,15 +140,20 @@ Location Locate(const QByteArray& t, const QByteArray& section, const QByteArray
   return loc;
 }
 
-QByteArray NameBytes(const QString& name) { return name.trimmed().toUtf8(); }
-
-// A value stays on its one line: line ends inside it become blanks.
-QByteArray ValueBytes(const QString& value) {
-  QByteArray v = value.toUtf8();
-  v.replace('\r', ' ');
-  v.replace('\n', ' ');
-  return v;
+// What is written stays on its one line: line ends inside it become blanks.
+QByteArray OneLine(QByteArray bytes) {
+  bytes.replace('\r', ' ');
+  bytes.replace('\n', ' ');
+  return bytes;
 }
+
+// Names are matched trimmed, as the file's own names are.
+QByteArray NameBytes(const QString& name) {
+  const QByteArray bytes = OneLine(name.toUtf8());
+  const Span s = Trim(bytes, 0, bytes.size());
+  return bytes.mid(s.begin, s.end - s.begin);
+}
+QByteArray ValueBytes(const QString& value) { return OneLine(value.toUtf8()); }
 
 // The file's own line end (its first one); a file without any gets the native one.
 QByteArray LineEndOf(const QByteArray& t) {

@@ -34,8 +34,10 @@ class TIniFile {
 
   QString FileName() const { return fileName_; }
   QString ReadString(const QString& section, const QString& key, const QString& defaultValue) const;
+  // Whether a header of that name is in the file, with or without keys.
   bool SectionExists(const QString& section) const;
-  // Changes the text held in memory; UpdateFile() writes it.
+  // Changes the text held in memory; UpdateFile() writes it. Line ends inside names or the value
+  // become blanks, so that a write changes one line only.
   void WriteString(const QString& section, const QString& key, const QString& value);
   // Writes the changes, if any; what() of the error is UTF-8.
   void UpdateFile();

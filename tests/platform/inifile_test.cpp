@@ -2,13 +2,16 @@
 #include "platform/inifile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <cctype>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vn {
@@ -21,7 +24,7 @@ std::string RowName(const char* name) {
 }
 
 class IniFileTest : public ::testing::Test {
- protected:
+ public:
   QString Path(const QString& name = QStringLiteral("Varnello.ini")) const { return dir_.filePath(name); }
 
   void Put(const QByteArray& bytes, const QString& name = QStringLiteral("Varnello.ini")) const {
@@ -91,6 +94,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"NUL and control bytes", QByteArray("[S]\n\0\x01K=7\x02\n", 10), "S", "K",
                                "7"}),
     [](const auto& info) { return RowName(info.param.name); });
+
+TEST_F(IniFileTest, SectionExistsByItsHeader) {
+  Put("; [c]\n[ Empty ]\n[lastvalues]\nLoan=1\n[Open\n");
+  const TIniFile ini(Path());
+  const std::vector<std::pair<const char*, bool>> rows = {
+      {"Empty", true}, {"LASTVALUES", true}, {"Open", false}, {"c", false}, {"Loan", false}};
+  for (const auto& [name, exists] : rows)
+    EXPECT_EQ(ini.SectionExists(QString::fromUtf8(name)), exists) << name;
+}
 
 TEST_F(IniFileTest, MissingFileGivesDefaultsAndNoSection) {
   const TIniFile ini(Path());
@@ -171,19 +183,50 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"UTF-8 value", "", "S", "K", "\xC3\xA9", "[S]\nK=\xC3\xA9\n"}),
     [](const auto& info) { return RowName(info.param.name); });
 
-TEST_F(IniFileTest, LineEndsInAValueCannotAddLines) {
+TEST_F(IniFileTest, LineEndsInNamesOrValueCannotAddLines) {
   TIniFile ini(Path());
-  ini.WriteString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("1\r\n[Evil]\nX=2"));
+  ini.WriteString(QStringLiteral("S\n[T]"), QStringLiteral("K\r"), QStringLiteral("1\r\n[Evil]\nX=2"));
   ini.UpdateFile();
-  EXPECT_EQ(Get(), QByteArray("[S]\nK=1  [Evil] X=2\n"));
-  EXPECT_FALSE(TIniFile(Path()).SectionExists(QStringLiteral("Evil")));
+  EXPECT_EQ(Get(), QByteArray("[S [T]]\nK=1  [Evil] X=2\n"));
+  const TIniFile again(Path());
+  EXPECT_FALSE(again.SectionExists(QStringLiteral("Evil")));
+  EXPECT_FALSE(again.SectionExists(QStringLiteral("T")));
+  EXPECT_EQ(again.ReadString(QStringLiteral("S [T]"), QStringLiteral("K"), QString()),
+            QStringLiteral("1  [Evil] X=2"));
 }
 
-TEST_F(IniFileTest, UnwritableLocationThrowsAndKeepsTheFile) {
-  // Running as root ignores permissions; a regular file in the place of the folder does not.
-  Put("not a folder", QStringLiteral("blocker"));
-  const QString path = Path(QStringLiteral("blocker")) + QStringLiteral("/Varnello.ini");
+struct UnwritableCase {
+  const char* name;
+  // Prepares the folder and returns the settings file's name in it.
+  std::function<QString(IniFileTest&)> prepare;
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.name; }
+
+class IniUnwritableTest : public IniFileTest, public ::testing::WithParamInterface<UnwritableCase> {
+ public:
+  using IniFileTest::Path;
+  using IniFileTest::Put;
+};
+
+QByteArray Snapshot(const QString& folder) {
+  QByteArray all;
+  for (const QFileInfo& info :
+       QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name)) {
+    all += info.fileName().toUtf8() + ' ' + QByteArray::number(info.size()) + '\n';
+    QFile f(info.filePath());
+    if (info.isFile() && f.open(QIODevice::ReadOnly)) all += f.readAll();
+  }
+  return all;
+}
+
+TEST_P(IniUnwritableTest, ThrowsTheMessageAndLeavesEverythingAsItWas) {
+  const QString path = GetParam().prepare(*this);
+  const QByteArray before = Snapshot(dir_.path());
   TIniFile ini(path);
+  // Reading never blocks or fails; the defaults stand in for what cannot be read.
+  EXPECT_EQ(ini.ReadString(QStringLiteral("LastValues"), QStringLiteral("Term"), QStringLiteral("360")),
+            QStringLiteral("360"));
   ini.WriteString(QStringLiteral("LastValues"), QStringLiteral("Loan"), QStringLiteral("1"));
   try {
     ini.UpdateFile();
@@ -191,20 +234,46 @@ TEST_F(IniFileTest, UnwritableLocationThrowsAndKeepsTheFile) {
   } catch (const EIniFileError& e) {
     EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Unable to write to ") + path);
   }
-  EXPECT_EQ(Get(QStringLiteral("blocker")), QByteArray("not a folder"));
+  EXPECT_EQ(Snapshot(dir_.path()), before);
 }
 
-TEST_F(IniFileTest, HugeFileReadsItsStartButIsNeverRewritten) {
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniUnwritableTest,
+    ::testing::Values(
+        // Running as root ignores permissions; a regular file in the place of the folder does not.
+        UnwritableCase{"parent is a regular file",
+                       [](IniFileTest& t) {
+                         t.Put("not a folder", QStringLiteral("blocker"));
+                         return t.Path(QStringLiteral("blocker")) + QStringLiteral("/Varnello.ini");
+                       }},
+        UnwritableCase{"a folder in its place",
+                       [](IniFileTest& t) {
+                         EXPECT_TRUE(QDir().mkdir(t.Path()));
+                         return t.Path();
+                       }},
+        UnwritableCase{"a FIFO in its place",
+                       [](IniFileTest& t) {
+                         EXPECT_EQ(::mkfifo(QFile::encodeName(t.Path()).constData(), 0644), 0);
+                         return t.Path();
+                       }},
+        UnwritableCase{"a file too large to hold",
+                       [](IniFileTest& t) {
+                         t.Put("[X]\n" + QByteArray(TIniFile::kMaxFileSize, 'x') +
+                               "\n[LastValues]\nLoan=5\n");
+                         return t.Path();
+                       }}),
+    [](const auto& info) { return RowName(info.param.name); });
+
+TEST_F(IniFileTest, HugeFileReadsItsStart) {
   QByteArray big = "[LastValues]\nLoan=5\n";
   big += QByteArray(TIniFile::kMaxFileSize, 'x');
   big += "\nTerm=9\n";
   Put(big);
-  TIniFile ini(Path());
+  const TIniFile ini(Path());
   EXPECT_EQ(ini.ReadString(QStringLiteral("LastValues"), QStringLiteral("Loan"), QString()),
             QStringLiteral("5"));
-  ini.WriteString(QStringLiteral("LastValues"), QStringLiteral("Loan"), QStringLiteral("6"));
-  EXPECT_THROW(ini.UpdateFile(), EIniFileError);
-  EXPECT_EQ(Get(), big);
+  EXPECT_EQ(ini.ReadString(QStringLiteral("LastValues"), QStringLiteral("Term"), QStringLiteral("360")),
+            QStringLiteral("360"));
 }
 
 TEST_F(IniFileTest, BinaryGarbageSurvivesAWrite) {
