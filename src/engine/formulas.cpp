@@ -1,0 +1,146 @@
+// The four loan formulas, with every arithmetic fault raised from a check of its intermediate.
+#include "engine/formulas.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "engine/errors.h"
+
+namespace vn {
+namespace {
+
+// Products and quotients that are not stored run at extended precision, as the formulas allow;
+// every value marked "(double)" in the formulas goes through ToDouble.
+using Ext = long double;
+
+// Storing an extended value into a double: an infinity or a value beyond the double range is an
+// overflow, a NaN an invalid operation; underflow to zero is silent.
+double ToDouble(Ext v) {
+  if (std::isnan(v)) throw EInvalidOp();
+  if (std::fabs(v) > static_cast<Ext>(DBL_MAX)) throw EOverflow();
+  return static_cast<double>(v);
+}
+
+Ext Ln(Ext x) {
+  if (std::isnan(x) || x < 0) throw EInvalidOp();
+  if (x == 0) throw EZeroDivide();
+  return std::log(x);
+}
+
+Ext Exp(Ext x) {
+  if (std::isnan(x)) throw EInvalidOp();
+  Ext y = std::exp(x);
+  if (std::isinf(y)) throw EOverflow();
+  return y;
+}
+
+Ext Div(Ext a, Ext b) {
+  if (b == 0) {
+    if (a == 0 || std::isnan(a)) throw EInvalidOp();
+    throw EZeroDivide();
+  }
+  Ext q = a / b;
+  if (std::isnan(q)) throw EInvalidOp();
+  if (std::isinf(q)) throw EOverflow();
+  return q;
+}
+
+// ln |e^t - 1| for any t other than 0, without overflow for large t.
+double LnAbsExpm1(double t) {
+  if (t > 40) return t + std::log1p(-std::exp(-t));
+  return std::log(std::fabs(std::expm1(t)));
+}
+
+}  // namespace
+
+double CalcPayment(std::int32_t termMonths, double loan, double monthlyRate) {
+  if (termMonths == 0) return 0;
+  const Ext n = termMonths;
+  if (monthlyRate == 0) return ToDouble(Div(loan, n));
+  const double v = ToDouble(Exp(-n * Ln(Ext{1} + monthlyRate)));
+  return ToDouble(Div(static_cast<Ext>(loan) * monthlyRate, Ext{1} - v));
+}
+
+double CalcLoanAmount(std::int32_t termMonths, double futureValue, double annualRate, double payment) {
+  const Ext n = termMonths;
+  if (annualRate == 0) return ToDouble(n * payment);
+  const double r = ToDouble(static_cast<Ext>(annualRate) / 1200);
+  const double u = ToDouble(Ext{1} + r);
+  const Ext lnU = Ln(u);
+  const double a = ToDouble(Exp(-n * lnU));
+  const double b = ToDouble(Exp(n * lnU));
+  const double d =
+      ToDouble(static_cast<Ext>(payment) + static_cast<Ext>(futureValue) * r - static_cast<Ext>(payment) * b);
+  return ToDouble(-Div(static_cast<Ext>(a) * d, r));
+}
+
+// Solves P = L' x / (1 - (1 + x)^-n) for the monthly rate x and returns 1200 x. With y = ln(1 + x)
+// the payment ratio is g(y) = (e^y - 1) / (1 - e^-ny), increasing from 0 (y -> -inf) through 1/n
+// (y = 0) to infinity, so ln g(y) = ln c has exactly one root whenever c = P / L' is positive.
+// Newton's method on ln g, kept inside a shrinking bracket by bisection, finds it; every power is
+// taken through its logarithm, so no step can overflow. No root (c <= 0, n <= 0) gives 0.
+double CalcRate(std::int32_t termMonths, double loan, double deductedFraction, double payment) {
+  const double principal = (1 - deductedFraction) * loan;
+  if (termMonths <= 0 || principal == 0 || payment == 0) return 0;
+  if (!std::isfinite(principal) || !std::isfinite(payment)) return 0;
+  if ((principal < 0) != (payment < 0)) return 0;
+  const double p = std::fabs(payment);
+  const double l = std::fabs(principal);
+  const double n = termMonths;
+  const Ext total = static_cast<Ext>(p) * n;
+  if (total == l) return 0;
+
+  const double lnC = std::log(p) - std::log(l);
+  auto f = [&](double y) { return LnAbsExpm1(y) - LnAbsExpm1(-n * y) - lnC; };
+  // d/dy ln g(y) = 1 / (1 - e^-y) - n / (e^ny - 1).
+  auto df = [&](double y) { return 1 / -std::expm1(-y) - n / std::expm1(n * y); };
+
+  double lo, hi;
+  if (total > l) {
+    // max(x, 1/n) <= g <= x + 1/n bounds the root x to [c - 1/n, c].
+    hi = lnC > 40 ? lnC : std::log1p(std::exp(lnC));
+    lo = lnC > 40 ? 0 : std::log1p(std::fmax(0.0, std::exp(lnC) - 1 / n));
+    if (lo >= hi) lo = 0;
+  } else {
+    // g < 1 / (e^-ny - 1), so g(y) <= c at y = -ln(1 + 1/c) / n.
+    const double lnRecip = lnC < -40 ? -lnC : std::log1p(std::exp(-lnC));
+    lo = -lnRecip / n;
+    hi = 0;
+  }
+
+  double y = 0.5 * (lo + hi);
+  for (int i = 0; i < 200; ++i) {
+    const double fy = f(y);
+    if (fy == 0) break;
+    if (std::isnan(fy)) {
+      y = 0.5 * (lo + hi);
+      continue;
+    }
+    if (fy < 0)
+      lo = y;
+    else
+      hi = y;
+    const double slope = df(y);
+    double next = y - fy / slope;
+    if (!std::isfinite(next) || next <= lo || next >= hi) next = 0.5 * (lo + hi);
+    if (next == y || next <= lo || next >= hi) {
+      y = next;
+      break;
+    }
+    const double step = std::fabs(next - y);
+    y = next;
+    if (step <= 4 * DBL_EPSILON * std::fabs(y) || hi - lo <= 4 * DBL_EPSILON * std::fabs(y)) break;
+  }
+  return ToDouble(static_cast<Ext>(std::expm1(y)) * 1200);
+}
+
+double CalcTerm(double loan, double payment, double annualRate) {
+  const double r = ToDouble(static_cast<Ext>(annualRate) / 1200);
+  if (r == 0) return ToDouble(Div(loan, payment));
+  const Ext t = 1 - Div(static_cast<Ext>(r) * loan, payment);
+  if (!(t > 0)) return 0;
+  const double years = ToDouble(Div(Ln(t), -12 * Ln(Ext{1} + r)));
+  return ToDouble(static_cast<Ext>(years) * 12);
+}
+
+}  // namespace vn

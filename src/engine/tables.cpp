@@ -1,0 +1,241 @@
+// The four table builders, the sample layout and the in-memory grid.
+#include "engine/tables.h"
+
+#include <array>
+#include <cstdint>
+
+#include "engine/formulas.h"
+#include "engine/numtext.h"
+
+namespace vn {
+namespace {
+
+struct Step {
+  double value;
+  const char* caption;
+};
+
+constexpr std::array<Step, 9> kLoanSteps{{{100, "$100"},
+                                          {250, "$250"},
+                                          {500, "$500"},
+                                          {1000, "$1000"},
+                                          {2000, "$2000"},
+                                          {2500, "$2500"},
+                                          {3000, "$3000"},
+                                          {4000, "$4000"},
+                                          {5000, "$5000"}}};
+constexpr std::array<Step, 8> kRateSteps{{{0.125, "1/8%"},
+                                          {0.25, "1/4%"},
+                                          {0.375, "3/8%"},
+                                          {0.5, "1/2%"},
+                                          {0.625, "5/8%"},
+                                          {0.75, "3/4%"},
+                                          {0.875, "7/8%"},
+                                          {1.0, "1%"}}};
+constexpr std::array<Step, 9> kPaymentSteps{{{10, "$10"},
+                                             {25, "$25"},
+                                             {50, "$50"},
+                                             {75, "$75"},
+                                             {100, "$100"},
+                                             {125, "$125"},
+                                             {150, "$150"},
+                                             {175, "$175"},
+                                             {200, "$200"}}};
+
+// The step of an increment group; an index outside the table (no item chosen) gives 0 and leaves
+// the caption as it was.
+template <std::size_t N>
+double PickStep(const std::array<Step, N>& steps, int index, std::string& caption) {
+  if (index < 0 || static_cast<std::size_t>(index) >= N) return 0;
+  caption = steps[static_cast<std::size_t>(index)].caption;
+  return steps[static_cast<std::size_t>(index)].value;
+}
+
+// k steps from the centre, below as centre - k x step, above as k x step + centre.
+double AxisValue(double centre, double step, int k) {
+  if (k < 0) return centre - (-k) * step;
+  if (k > 0) return k * step + centre;
+  return centre;
+}
+
+struct Axes {
+  std::array<double, kGridColumns> columns{};  // index 1 to 7 used
+  std::array<double, kGridRows> rows{};        // index 1 to 11 used
+};
+
+Axes MakeAxes(double rowCentre, double rowStep, double columnCentre, double columnStep) {
+  Axes axes;
+  for (int r = 1; r < kGridRows; ++r) axes.rows[r] = AxisValue(rowCentre, rowStep, r - kCentreRow);
+  for (int c = 1; c < kGridColumns; ++c)
+    axes.columns[c] = AxisValue(columnCentre, columnStep, c - kCentreColumn);
+  return axes;
+}
+
+void RecordInputs(const TableInputs& in, CalcState& state) {
+  state.CalcMode = in.CalcModeIndex();
+  state.LoanValue = in.LoanValue();
+  state.RateValue = in.InterestValue();
+  state.TermValue = in.TermValue();
+  state.PaymentValue = in.PaymentValue();
+}
+
+void WriteRateHeaders(const Axes& axes, TableSink& grid, const RegionalSettings& rs) {
+  for (int c = 1; c < kGridColumns; ++c)
+    grid.SetCell(c, 0, "  " + FormatGeneral(axes.columns[c], 5, rs) + "%");
+}
+
+void WritePaymentColumnHeaders(const Axes& axes, TableSink& grid, const RegionalSettings& rs) {
+  for (int c = 1; c < kGridColumns; ++c) grid.SetCell(c, 0, "  " + FormatCurrency(axes.columns[c], 5, 2, rs));
+}
+
+void WriteLoanRowHeaders(const Axes& axes, TableSink& grid, const RegionalSettings& rs) {
+  for (int r = 1; r < kGridRows; ++r) grid.SetCell(0, r, " " + FormatCurrency(axes.rows[r], 10, 0, rs));
+}
+
+// Value cells column by column, rows 1 to 11 within each column.
+template <typename CellText>
+void WriteValues(TableSink& grid, CellText cellText) {
+  for (int c = 1; c < kGridColumns; ++c)
+    for (int r = 1; r < kGridRows; ++r) grid.SetCell(c, r, cellText(c, r));
+}
+
+void FinishCentred(TableSink& grid) {
+  grid.SelectCentre();
+  grid.AllowPrinting();
+}
+
+}  // namespace
+
+void BuildPaymentTable(const TableInputs& in, CalcState& state, TableSink& grid, const RegionalSettings& rs) {
+  RecordInputs(in, state);
+  const double loan = in.LoanValue();
+  const std::int32_t n = WholeMonthTerm(in.TermValue(), rs);
+  const double rate = in.InterestValue();
+  const double loanStep = PickStep(kLoanSteps, in.LoanStepIndex(), state.LoanStepText);
+  const double rateStep = PickStep(kRateSteps, in.RateStepIndex(), state.RateStepText);
+  const Axes axes = MakeAxes(loan, loanStep, rate, rateStep);
+
+  grid.SetCell(0, 0, " Loan / Rate");
+  WriteRateHeaders(axes, grid, rs);
+  WriteLoanRowHeaders(axes, grid, rs);
+  WriteValues(grid, [&](int c, int r) {
+    return " " + FormatCurrency(CalcPayment(n, axes.rows[r], axes.columns[c] / 1200), 10, 2, rs);
+  });
+  grid.AllowPrinting();
+}
+
+void BuildLoanTable(const TableInputs& in, CalcState& state, TableSink& grid, const RegionalSettings& rs) {
+  RecordInputs(in, state);
+  const double rate = in.InterestValue();
+  const std::int32_t n = WholeMonthTerm(in.TermValue(), rs);
+  const double payment = in.PaymentValue();
+  const double paymentStep = PickStep(kPaymentSteps, in.PaymentStepIndex(), state.PaymentStepText);
+  const double rateStep = PickStep(kRateSteps, in.RateStepIndex(), state.RateStepText);
+  const Axes axes = MakeAxes(payment, paymentStep, rate, rateStep);
+
+  WriteRateHeaders(axes, grid, rs);
+  for (int r = 1; r < kGridRows; ++r) grid.SetCell(0, r, " " + FormatCurrency(axes.rows[r], 10, 2, rs));
+  WriteValues(grid, [&](int c, int r) {
+    return " " + FormatCurrency(CalcLoanAmount(n, 0, axes.columns[c], axes.rows[r]), 10, 0, rs);
+  });
+  FinishCentred(grid);
+}
+
+void BuildRateTable(const TableInputs& in, CalcState& state, TableSink& grid, const RegionalSettings& rs) {
+  RecordInputs(in, state);
+  const double loan = in.LoanValue();
+  const std::int32_t n = WholeMonthTerm(in.TermValue(), rs);
+  const double payment = in.PaymentValue();
+  const double loanStep = PickStep(kLoanSteps, in.LoanStepIndex(), state.LoanStepText);
+  const double paymentStep = PickStep(kPaymentSteps, in.PaymentStepIndex(), state.PaymentStepText);
+  const Axes axes = MakeAxes(loan, loanStep, payment, paymentStep);
+
+  WritePaymentColumnHeaders(axes, grid, rs);
+  WriteLoanRowHeaders(axes, grid, rs);
+  WriteValues(grid, [&](int c, int r) {
+    return " " + FormatFixed(CalcRate(n, axes.rows[r], 0, axes.columns[c]), 5, 3, rs) + "%";
+  });
+  FinishCentred(grid);
+}
+
+void BuildTermTable(const TableInputs& in, CalcState& state, TableSink& grid, const RegionalSettings& rs) {
+  RecordInputs(in, state);
+  const double loan = in.LoanValue();
+  const double rate = in.InterestValue();
+  const double payment = in.PaymentValue();
+  const double loanStep = PickStep(kLoanSteps, in.LoanStepIndex(), state.LoanStepText);
+  const double paymentStep = PickStep(kPaymentSteps, in.PaymentStepIndex(), state.PaymentStepText);
+  const Axes axes = MakeAxes(loan, loanStep, payment, paymentStep);
+
+  WritePaymentColumnHeaders(axes, grid, rs);
+  WriteLoanRowHeaders(axes, grid, rs);
+  WriteValues(grid, [&](int c, int r) {
+    // Column 1 has no leading blank.
+    return (c == 1 ? "" : " ") + FormatFixed(CalcTerm(axes.rows[r], axes.columns[c], rate), 5, 2, rs);
+  });
+  FinishCentred(grid);
+}
+
+void RecalculateTable(const TableInputs& in, CalcState& state, TableSink& grid, const RegionalSettings& rs) {
+  switch (state.CalcMode) {
+    case kModePayment:
+      BuildPaymentTable(in, state, grid, rs);
+      break;
+    case kModeLoan:
+      BuildLoanTable(in, state, grid, rs);
+      break;
+    case kModeRate:
+      BuildRateTable(in, state, grid, rs);
+      break;
+    case kModeTerm:
+      BuildTermTable(in, state, grid, rs);
+      break;
+    default:
+      break;
+  }
+}
+
+void CleanGrid(int calcMode, TableSink& grid) {
+  static constexpr std::array<const char*, 11> kLoanRows{" $95,000",  " $96,000",  " $97,000",  " $98,000",
+                                                         " $99,000",  " $100,000", " $101,000", " $102,000",
+                                                         " $103,000", " $104,000", " $105,000"};
+  static constexpr std::array<const char*, 11> kRateRows{" 7.50%", " 7.75%", " 8.00%", " 8.25%",
+                                                         " 8.50%", " 8.75%", " 9.00%", " 9.25%",
+                                                         " 9.50%", " 9.75%", "10.00%"};
+  static constexpr std::array<const char*, 7> kRateColumns{"8.00%", "8.25%", "8.50%", "8.75%",
+                                                           "9.00%", "9.25%", "9.50%"};
+  static constexpr std::array<const char*, 7> kPaymentColumns{"$650.00", "$700.00", "$750.00", "$800.00",
+                                                              "$850.00", "$900.00", "$950.00"};
+  grid.SetRowCount(kGridRows);
+  for (int c = 0; c < kGridColumns; ++c)
+    for (int r = 0; r < kGridRows; ++r) grid.SetCell(c, r, "");
+  grid.SelectCentre();
+  if (calcMode < kModePayment || calcMode > kModeTerm) return;
+  for (int c = 0; c < kGridColumns; ++c) grid.SetColumnWidth(c, 75);
+  const char* title = calcMode == kModePayment ? " Loan / Rate"
+                      : calcMode == kModeLoan  ? " Pmt / Rate"
+                                               : " Loan / Pmt";
+  const auto& rows = calcMode == kModeLoan ? kRateRows : kLoanRows;
+  const auto& columns = calcMode == kModePayment ? kRateColumns : kPaymentColumns;
+  grid.SetCell(0, 0, title);
+  for (int r = 1; r < kGridRows; ++r) grid.SetCell(0, r, rows[static_cast<std::size_t>(r - 1)]);
+  for (int c = 1; c < kGridColumns; ++c) grid.SetCell(c, 0, columns[static_cast<std::size_t>(c - 1)]);
+}
+
+void TextGrid::SetCell(int col, int row, const std::string& text) {
+  cells_.at(static_cast<std::size_t>(col)).at(static_cast<std::size_t>(row)) = text;
+}
+
+void TextGrid::SetRowCount(int rows) { rowCount_ = rows; }
+
+void TextGrid::SetColumnWidth(int col, int width) { widths_.at(static_cast<std::size_t>(col)) = width; }
+
+void TextGrid::SelectCentre() { centreSelected_ = true; }
+
+void TextGrid::AllowPrinting() { printingAllowed_ = true; }
+
+const std::string& TextGrid::Cell(int col, int row) const {
+  return cells_.at(static_cast<std::size_t>(col)).at(static_cast<std::size_t>(row));
+}
+
+}  // namespace vn
