@@ -45,19 +45,22 @@ QPixmap ProductPicture() {
 
 QFont SmallWindowFont() {
   QFont f;
-  f.setFamilies(
-      {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+  // Not "MS Sans Serif": fontconfig would replace it by a much wider face.
+  f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
   f.setPixelSize(11);
   return f;
 }
 
 }  // namespace
 
-QPoint ScreenCentredPos(const QSize& size) {
+void CentreOnScreen(QWidget* window) {
   QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return QPoint(0, 0);
+  if (!screen) return;
   const QRect area = screen->geometry();
-  return area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
+  const QSize frame = window->frameGeometry().size();
+  // move() places the frame of a top-level window.
+  window->move(area.topLeft() +
+               QPoint((area.width() - frame.width()) / 2, (area.height() - frame.height()) / 2));
 }
 
 TAboutBox::TAboutBox(IShell* shell, const QString& makerHost, QWidget* parent)
@@ -113,13 +116,18 @@ TAboutBox::TAboutBox(IShell* shell, const QString& makerHost, QWidget* parent)
 
 void TAboutBox::BtnCloseClick() { accept(); }
 
+void TAboutBox::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Centred wherever the main window stands; the frame is known only once the window exists.
+  CentreOnScreen(this);
+}
+
 void ShowAbout(const Services& services, const QString& makerHost) {
   // Paint what is waiting first, so that the main window does not show stale areas behind the box.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
   // The box is destroyed on every way out of here, a failed showing included.
   auto box = std::make_unique<TAboutBox>(services.shell, makerHost);
   AboutBox = box.get();
-  box->move(ScreenCentredPos(box->size()));
   box->exec();
 }
 

@@ -29,6 +29,9 @@ class TAboutBox : public QDialog {
   QPushButton* btnClose;
 
   void BtnCloseClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 };
 
 // The instance being shown; null while the box is closed.
@@ -37,7 +40,7 @@ extern QPointer<TAboutBox> AboutBox;
 // Shows a fresh About box modally, centred on the screen, and destroys it after it closes.
 void ShowAbout(const Services& services, const QString& makerHost);
 
-// Where a small window of the given size stands when centred on the primary screen.
-QPoint ScreenCentredPos(const QSize& size);
+// Moves a window so that its frame stands centred on the primary screen.
+void CentreOnScreen(QWidget* window);
 
 }  // namespace vn

@@ -35,9 +35,10 @@ TfrmDisclaim::TfrmDisclaim(QWidget* parent)
   setObjectName(QStringLiteral("frmDisclaim"));
   setWindowTitle(QStringLiteral("Disclaimer"));
   QFont f;
-  f.setFamilies(
-      {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-  f.setPixelSize(11);
+  // The labels have fixed sizes made for a narrow 8-point face; 10 pixels of Arial keep each text in its
+  // box ("MS Sans Serif" itself would be replaced by a much wider face).
+  f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+  f.setPixelSize(10);
   setFont(f);
   setFixedSize(224, 176);
 
@@ -82,11 +83,15 @@ TfrmDisclaim::TfrmDisclaim(QWidget* parent)
 
 void TfrmDisclaim::BtnCloseClick() { accept(); }
 
+void TfrmDisclaim::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  CentreOnScreen(this);
+}
+
 void ShowDisclaim() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
   auto window = std::make_unique<TfrmDisclaim>();
   frmDisclaim = window.get();
-  window->move(ScreenCentredPos(window->size()));
   window->exec();
 }
 

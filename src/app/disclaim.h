@@ -23,6 +23,9 @@ class TfrmDisclaim : public QDialog {
   QPushButton* btnClose;
 
   void BtnCloseClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 };
 
 // The instance being shown; null while the window is closed.

@@ -340,13 +340,18 @@ void THelpViewer::Show(const QString& id, bool record) {
 }
 
 void THelpViewer::FilterIndex(const QString& typed) {
+  // The selection goes to the first entry that begins with the text, else to the first that matches.
   QListWidgetItem* first = nullptr;
+  QListWidgetItem* firstStarting = nullptr;
+  const QString wanted = typed.simplified();
   for (int i = 0; i < lstIndex->count(); ++i) {
     QListWidgetItem* item = lstIndex->item(i);
     const bool match = MatchesPartialKeyword(item->text(), typed);
     item->setHidden(!match);
     if (match && !first) first = item;
+    if (match && !firstStarting && item->text().startsWith(wanted, Qt::CaseInsensitive)) firstStarting = item;
   }
+  if (firstStarting) first = firstStarting;
   lstIndex->setCurrentItem(first);
   if (first) lstIndex->scrollToItem(first);
   btnDisplay->setEnabled(first != nullptr);
