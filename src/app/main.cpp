@@ -1,2 +1,58 @@
-// Program entry.
-int main() { return 0; }
+// Program entry: splash, application title, the main window, the event loop.
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include "app/appresources.h"
+#include "app/mainwindow.h"
+#include "app/splash.h"
+#include "engine/regional.h"
+#include "platform/application.h"
+#include "platform/helpviewer.h"
+#include "platform/product.h"
+#include "platform/qtfiledialogs.h"
+#include "platform/qtmessageboxes.h"
+#include "platform/qtshell.h"
+#include "platform/sessionend.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  // QApplication has set the C library's locale from the environment; the regional settings follow it.
+  const vn::RegionalSettings regional = vn::RegionalSettings::FromSystemLocale();
+  vn::InitAppResources();
+  app.setWindowIcon(QIcon(QStringLiteral(":/images/varnello.svg")));
+
+  vn::SplashScreen = new vn::TSplashScreen;
+  vn::SplashScreen->Timer1->start();
+  vn::SplashScreen->Centre();
+  vn::SplashScreen->show();
+  vn::SplashScreen->repaint();
+  QApplication::processEvents();
+
+  vn::TApplication::Instance().SetTitle(QString::fromUtf8(vn::product::kTitle));
+
+  vn::QtMessageBoxes messages;
+  vn::QtFileDialogs dialogs;
+  vn::QtShell shell;
+  vn::QtHelp help(&messages, &shell);
+  const vn::Services services{&messages, &dialogs, &shell, &help};
+
+  // TODO(integration): create AboutBox, frmPreview, QRPaymentChart, frmUpdate and frmDisclaim here,
+  // in that order after frmMain, once their windows are wired to the main window.
+  auto* window =
+      new vn::TfrmMain(services, QCoreApplication::applicationDirPath() + QStringLiteral("/"), regional);
+  if (QScreen* screen = window->screen())
+    window->move(screen->availableGeometry().center() - window->frameGeometry().center() + window->pos());
+  window->show();
+  // Until its timer ends, the splash stays above the main window, also without a window manager.
+  if (vn::SplashScreen->isVisible()) vn::SplashScreen->raise();
+
+  // SIGTERM, SIGINT, SIGHUP and the end of the desktop session close the window, which saves the values.
+  vn::TSessionEnd sessionEnd([window] { window->close(); });
+
+  const int code = app.exec();
+  delete window;
+  delete vn::SplashScreen;
+  vn::SplashScreen = nullptr;
+  return code;
+}

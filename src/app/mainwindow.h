@@ -1,0 +1,171 @@
+// The main window: the input band, the value grid, the menus and toolbar, the calculation state,
+// the settings file and the application's exception handler.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <exception>
+
+#include "engine/regional.h"
+#include "engine/tables.h"
+#include "platform/application.h"
+#include "platform/services.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QStatusBar;
+
+namespace vn {
+
+class TExplorerButton;
+class TFnpNumericEdit;
+class TNumEdit;
+class TRadioGroup;
+class TStringAlignGrid;
+
+class TfrmMain : public QMainWindow, public ExceptionHandler {
+  Q_OBJECT
+ public:
+  // programFolder ends with a separator; the settings and help files are named relative to it.
+  TfrmMain(const Services& services, QString programFolder, RegionalSettings rs);
+  ~TfrmMain() override;
+
+  // --- What printing and the other windows read ---
+  const CalcState& State() const { return state_; }
+  int CalcMode() const { return state_.CalcMode; }
+  QString LoanStepText() const { return QString::fromStdString(state_.LoanStepText); }
+  QString RateStepText() const { return QString::fromStdString(state_.RateStepText); }
+  QString PaymentStepText() const { return QString::fromStdString(state_.PaymentStepText); }
+  int ModeIndex() const;  // rgCalculate.ItemIndex
+  QString CellText(int col, int row) const;
+  int GridRowCount() const;
+  const TStringAlignGrid* Grid() const { return grdTable; }
+  const TNumEdit* LoanInput() const { return edtLoan; }
+  const TNumEdit* PaymentInput() const { return edtPayment; }
+  const TFnpNumericEdit* TermInput() const { return edtTerm; }
+  const TFnpNumericEdit* InterestInput() const { return edtInterest; }
+  const RegionalSettings& Regional() const { return rs_; }
+  const Services& services() const { return services_; }
+  QString ProgramFolder() const { return programFolder_; }
+  QString StatusText() const;
+
+  // Optional [Maker] and [Update] keys of the settings file, read once at start.
+  QString MakerHost() const { return makerHost_; }
+  QString SupportEmail() const { return supportEmail_; }
+  QString SuggestEmail() const { return suggestEmail_; }
+  QString UpdateHomeUrl() const { return updateHomeUrl_; }
+
+  // The commands: mnuFilePrint and btnPrint share PrintAction; mnuPopPrint has its own caption.
+  QAction* PrintAction() const { return actPrint; }
+  QAction* PopPrintAction() const { return actPopPrint; }
+  QMenu* PopupMenu() const { return mnuPop; }
+
+  // --- Handlers (names as the window's design gives them) ---
+  void FormCreate(QObject* sender);
+  void FormActivate(QObject* sender);
+  void FormClose(QObject* sender);
+  void ApplicationHint(QObject* sender);
+  void ApplicationActivate(QObject* sender);
+  void RecalculateTable(QObject* sender);
+  void AllowPrinting();
+  void DisallowPrinting();
+  void SaveValuesAtExit();
+  void rgCalculateClick(QObject* sender);
+  void CleanGrid();
+  void AppOnException(QObject* sender, std::exception_ptr e);
+  void edtTermInvalidEntry(QObject* sender);
+  void grdTableMouseMove(QObject* sender, Qt::KeyboardModifiers modifiers, int x, int y);
+  void mnuFileExitClick(QObject* sender);
+  void mnuHelpContentsClick(QObject* sender);
+  void mnuHelpSearchClick(QObject* sender);
+  void mnuHelpHowClick(QObject* sender);
+
+  // Commands whose work lies in the print, update and small-window code.
+  virtual void mnuFilePrintClick(QObject* sender);
+  virtual void mnuFilePrinterSetupClick(QObject* sender);
+  virtual void ShowUpdate(QObject* sender);
+  virtual void ShowAbout(QObject* sender);
+  virtual void ShowDisclaim(QObject* sender);
+  virtual void mnuInternetWebHomeClick(QObject* sender);
+  virtual void mnuInternetWebApplicationClick(QObject* sender);
+  virtual void mnuInternetWebFreewareClick(QObject* sender);
+  virtual void mnuInternetWebSuggestClick(QObject* sender);
+  virtual void mnuInternetEmailSuggestClick(QObject* sender);
+  virtual void mnuInternetEmailSupportClick(QObject* sender);
+
+  void HandleException(QObject* sender, std::exception_ptr e) override { AppOnException(sender, e); }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // The report printer's preview routine (FormCreate step 9).
+  virtual void InstallReportPreview();
+
+  // Components, named as in the window's design.
+  QFrame* Panel2 = nullptr;
+  TExplorerButton* btnPrint = nullptr;
+  TExplorerButton* btnPrinterSetup = nullptr;
+  TExplorerButton* btnDisclaim = nullptr;
+  TExplorerButton* btnUpdate = nullptr;
+  TExplorerButton* btnHelp = nullptr;
+  TExplorerButton* btnExit = nullptr;
+  QLabel* lblCompany = nullptr;
+  QFrame* Panel1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label7 = nullptr;
+  QLabel* lblLeft = nullptr;
+  QLabel* lblRight = nullptr;
+  QLabel* lbl1 = nullptr;
+  QLabel* lbl2 = nullptr;
+  QLabel* lbl3 = nullptr;
+  TNumEdit* edtLoan = nullptr;
+  TFnpNumericEdit* edtTerm = nullptr;
+  TFnpNumericEdit* edtInterest = nullptr;
+  TNumEdit* edtPayment = nullptr;
+  TRadioGroup* rgCalculate = nullptr;
+  TRadioGroup* rgLoan = nullptr;
+  TRadioGroup* rgInterest = nullptr;
+  TRadioGroup* rgPayments = nullptr;
+  TStringAlignGrid* grdTable = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+  QMenu* mnuPop = nullptr;
+
+  // Commands shared by menu items, pop-up items and toolbar buttons.
+  QAction* actPrintSetup = nullptr;    // mnuFilePrintSetup, btnPrinterSetup
+  QAction* actPrint = nullptr;         // mnuFilePrint, btnPrint
+  QAction* actPopPrint = nullptr;      // mnuPopPrint
+  QAction* actExit = nullptr;          // mnuFileExit, mnuPopExit, btnExit
+  QAction* actHelpContents = nullptr;  // Contents1, btnHelp
+  QAction* actUpdate = nullptr;        // mnuHelpUpdate, btnUpdate
+  QAction* actAbout = nullptr;         // About1, mnuPopAbout
+  QAction* actDisclaim = nullptr;      // btnDisclaim
+
+ private:
+  class Inputs;
+  class Sink;
+  void BuildComponents();
+  void BuildMenus();
+  void ApplyTabOrder();
+  void ReadSavedValues();
+  void ReadMakerSettings();
+  void ShowInformation(const QString& text);
+  QAction* NewAction(const char* name, const QString& caption, void (TfrmMain::*handler)(QObject*));
+
+  Services services_;
+  QString programFolder_;
+  RegionalSettings rs_;
+  CalcState state_;
+  QString makerHost_, supportEmail_, suggestEmail_, updateHomeUrl_;
+  bool closed_ = false;         // FormClose ran
+  bool activatedOnce_ = false;  // the window has been active
+  bool coveredByOwnWindow_ = false;
+  int handlerDepth_ = 0;  // AppOnException running
+};
+
+// The program's main window; set while it exists.
+extern TfrmMain* frmMain;
+
+}  // namespace vn

@@ -1,0 +1,82 @@
+// Control hints and the tracker that feeds the application's hint.
+#include "platform/hints.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+
+#include "platform/application.h"
+
+namespace vn {
+
+namespace {
+
+constexpr char kHintProperty[] = "vnHint";
+
+const QWidget* HintOwner(const QWidget* widget) {
+  for (const QWidget* w = widget; w; w = w->parentWidget()) {
+    if (w->property(kHintProperty).isValid()) return w;
+    if (w->isWindow()) break;
+  }
+  return nullptr;
+}
+
+class HintTracker : public QObject {
+ public:
+  using QObject::QObject;
+  static HintTracker* instance;
+  QPointer<QWidget> current;  // the control whose hint is the application's hint
+
+  void Point(QWidget* widget) {
+    const QWidget* owner = HintOwner(widget);
+    current = const_cast<QWidget*>(owner);
+    TApplication::Instance().SetHint(owner ? ControlHint(owner) : QString());
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+      if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->isVisible()) {
+        if (event->type() == QEvent::MouseMove) {
+          // A move that a child ignored comes back to its parent; only the innermost widget counts.
+          auto* move = static_cast<QMouseEvent*>(event);
+          const QPoint pos = move->position().toPoint();
+          QWidget* child = widget->childAt(pos);
+          if (child && !child->testAttribute(Qt::WA_TransparentForMouseEvents)) return false;
+        }
+        Point(widget);
+      }
+    }
+    return false;
+  }
+};
+
+HintTracker* HintTracker::instance = nullptr;
+
+}  // namespace
+
+void SetControlHint(QWidget* control, const QString& hint, bool showTooltip) {
+  control->setProperty(kHintProperty, hint);
+  if (showTooltip) control->setToolTip(hint);
+  // The control under the mouse changed its hint: the application's hint follows at once.
+  if (HintTracker::instance && HintTracker::instance->current == control)
+    TApplication::Instance().SetHint(hint);
+}
+
+QString ControlHint(const QWidget* control) { return control->property(kHintProperty).toString(); }
+
+QString HintAt(const QWidget* widget) {
+  const QWidget* owner = HintOwner(widget);
+  return owner ? ControlHint(owner) : QString();
+}
+
+void InstallHintTracker() {
+  if (HintTracker::instance || !qApp) return;
+  HintTracker::instance = new HintTracker(qApp);
+  qApp->installEventFilter(HintTracker::instance);
+}
+
+}  // namespace vn

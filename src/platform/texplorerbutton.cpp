@@ -1,0 +1,24 @@
+// Flat toolbar button.
+#include "platform/texplorerbutton.h"
+
+#include <QAction>
+
+#include "platform/hints.h"
+
+namespace vn {
+
+TExplorerButton::TExplorerButton(QAction* action, const QString& hint, QWidget* parent)
+    : QToolButton(parent) {
+  setDefaultAction(action);
+  setAutoRaise(true);
+  setToolButtonStyle(Qt::ToolButtonIconOnly);
+  setIconSize(QSize(20, 20));
+  setFocusPolicy(Qt::NoFocus);
+  SetControlHint(this, hint);
+  // The action's own tooltip would come back with every change of the action.
+  connect(action, &QAction::changed, this, [this] { setToolTip(Hint()); });
+}
+
+QString TExplorerButton::Hint() const { return ControlHint(this); }
+
+}  // namespace vn

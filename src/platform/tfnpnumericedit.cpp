@@ -1,0 +1,175 @@
+// Fixed-decimal input.
+#include "platform/tfnpnumericedit.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include "engine/errors.h"
+#include "engine/numtext.h"
+
+namespace vn {
+
+namespace {
+constexpr int kPrecision = 15;
+}
+
+TFnpNumericEdit::TFnpNumericEdit(QWidget* parent, RegionalSettings rs)
+    : QLineEdit(parent), rs_(std::move(rs)) {
+  setAlignment(Qt::AlignCenter);
+  SetValue(0);
+  // Paste, cut and undo change the text without a key of ours; bring it back to the fixed form.
+  connect(this, &QLineEdit::textEdited, this,
+          [this](const QString& text) { Normalise(text, cursorPosition()); });
+}
+
+double TFnpNumericEdit::Value() const { return TextToFloat(text().toStdString(), rs_); }
+
+void TFnpNumericEdit::SetValue(double value) {
+  setText(QString::fromStdString(FormatFixed(value, kPrecision, decimals_, rs_)));
+}
+
+void TFnpNumericEdit::SetDecimals(int decimals) {
+  decimals_ = decimals;
+  Normalise(text(), cursorPosition());
+}
+
+void TFnpNumericEdit::SetRange(double min, double max) {
+  min_ = min;
+  max_ = max;
+}
+
+QString TFnpNumericEdit::Separator() const { return QString::fromStdString(rs_.decimalSeparator); }
+
+int TFnpNumericEdit::SeparatorAt() const {
+  if (decimals_ <= 0) return static_cast<int>(text().size());
+  const qsizetype at = text().indexOf(Separator());
+  return static_cast<int>(at < 0 ? text().size() : at);
+}
+
+void TFnpNumericEdit::Normalise(const QString& text, int caret) {
+  const QString sep = Separator();
+  const bool negative = text.startsWith(u'-');
+  const qsizetype sepAt = decimals_ > 0 && !sep.isEmpty() ? text.indexOf(sep) : -1;
+  const qsizetype intEnd = sepAt < 0 ? text.size() : sepAt;
+
+  QString intDigits, decDigits;
+  int intBeforeCaret = 0, decBeforeCaret = 0;
+  for (qsizetype i = 0; i < intEnd; ++i) {
+    if (!text[i].isDigit()) continue;
+    intDigits += text[i];
+    if (i < caret) ++intBeforeCaret;
+  }
+  if (sepAt >= 0) {
+    for (qsizetype i = sepAt + sep.size(); i < text.size(); ++i) {
+      if (!text[i].isDigit()) continue;
+      decDigits += text[i];
+      if (i < caret) ++decBeforeCaret;
+    }
+  }
+
+  int leadingZeros = 0;
+  while (leadingZeros < intDigits.size() - 1 && intDigits[leadingZeros] == u'0') ++leadingZeros;
+  intDigits.remove(0, leadingZeros);
+  const bool synthesisedZero = intDigits.isEmpty();
+  if (synthesisedZero) intDigits = QStringLiteral("0");
+  decDigits = decDigits.left(decimals_).leftJustified(decimals_, u'0');
+
+  const QString sign = negative ? QStringLiteral("-") : QString();
+  QString fixed = sign + intDigits;
+  if (decimals_ > 0) fixed += sep + decDigits;
+
+  int newCaret;
+  if (sepAt >= 0 && caret > sepAt) {
+    newCaret =
+        static_cast<int>(sign.size() + intDigits.size() + sep.size()) + std::min(decBeforeCaret, decimals_);
+  } else {
+    int inInt = std::max(intBeforeCaret - leadingZeros, 0);
+    // A lone zero is a placeholder: the caret goes after it, so that the next digit replaces it.
+    if (intDigits == QStringLiteral("0")) inInt = 1;
+    newCaret = static_cast<int>(sign.size()) + inInt;
+  }
+  setText(fixed);
+  setCursorPosition(newCaret);
+}
+
+void TFnpNumericEdit::keyPressEvent(QKeyEvent* event) {
+  const QString typed = event->text();
+  const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  const QString sep = Separator();
+  QString t = text();
+  const int sepAt = SeparatorAt();
+  const int caret = cursorPosition();
+
+  if (plain && typed.size() == 1 && typed[0].isDigit()) {
+    if (hasSelectedText()) {
+      const int start = selectionStart();
+      t.replace(start, selectedText().size(), typed);
+      Normalise(t, start + 1);
+    } else if (decimals_ > 0 && caret > sepAt) {
+      if (caret < t.size()) {  // overtype a decimal; past the last decimal there is no room
+        t[caret] = typed[0];
+        setText(t);
+        setCursorPosition(caret + 1);
+      }
+    } else {
+      t.insert(caret, typed);
+      Normalise(t, caret + 1);
+    }
+    event->accept();
+    return;
+  }
+  if (plain && !typed.isEmpty() && typed[0].isPrint()) {
+    // The decimal separator jumps to the decimals; every other character (minus included) is ignored.
+    if (decimals_ > 0 && (typed == sep || typed == QStringLiteral(".") || typed == QStringLiteral(",")))
+      setCursorPosition(sepAt + static_cast<int>(sep.size()));
+    event->accept();
+    return;
+  }
+  if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
+    const bool back = event->key() == Qt::Key_Backspace;
+    if (hasSelectedText()) {
+      const int start = selectionStart();
+      t.remove(start, selectedText().size());
+      Normalise(t, start);
+    } else if (decimals_ > 0 && back && caret > sepAt && caret <= sepAt + sep.size()) {
+      setCursorPosition(sepAt);
+    } else if (decimals_ > 0 && !back && caret >= sepAt && caret < sepAt + sep.size()) {
+      setCursorPosition(sepAt + static_cast<int>(sep.size()));
+    } else if (decimals_ > 0 && back && caret > sepAt) {
+      t[caret - 1] = u'0';
+      setText(t);
+      setCursorPosition(caret - 1);
+    } else if (decimals_ > 0 && !back && caret > sepAt && caret < t.size()) {
+      t[caret] = u'0';
+      setText(t);
+      setCursorPosition(caret + 1);
+    } else if (back && caret > 0) {
+      t.remove(caret - 1, 1);
+      Normalise(t, caret - 1);
+    } else if (!back && caret < t.size()) {
+      t.remove(caret, 1);
+      Normalise(t, caret);
+    }
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void TFnpNumericEdit::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
+  if (min_ != max_) {
+    bool outside = true;
+    try {
+      const double v = Value();
+      outside = v < min_ || v > max_;
+    } catch (const EConvertError&) {
+      // Not a number is outside every range.
+    }
+    if (outside) Q_EMIT OnInvalidEntry();
+  }
+  Q_EMIT OnExit();
+}
+
+}  // namespace vn

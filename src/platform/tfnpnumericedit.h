@@ -1,0 +1,56 @@
+// Fixed-decimal input: its text is always a number with exactly Decimals() decimals.
+//
+// Typing keeps the fixed form: digits go into the integer part or overwrite decimals, the decimal
+// separator moves the caret to the decimals, Backspace and Delete zero a decimal; the minus key is
+// ignored. Value() reads the text each time and throws EConvertError when it is not a number.
+// Leaving the input emits OnInvalidEntry when a range is set (MinValue != MaxValue) and the value
+// lies outside it, then OnExit.
+#pragma once
+
+#include <QLineEdit>
+
+#include "engine/regional.h"
+
+namespace vn {
+
+class TFnpNumericEdit : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit TFnpNumericEdit(QWidget* parent = nullptr, RegionalSettings rs = RegionalSettings::UnitedStates());
+
+  // Throws EConvertError when the text is not a number.
+  double Value() const;
+  // Writes the value in the fixed form; emits nothing.
+  void SetValue(double value);
+
+  int Decimals() const { return decimals_; }
+  void SetDecimals(int decimals);
+
+  double MinValue() const { return min_; }
+  double MaxValue() const { return max_; }
+  void SetRange(double min, double max);
+
+  const RegionalSettings& Regional() const { return rs_; }
+  void SetRegional(const RegionalSettings& rs) { rs_ = rs; }
+
+ Q_SIGNALS:
+  void OnInvalidEntry();
+  void OnExit();
+
+ protected:
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  // Rewrites text in the fixed form, keeping the caret next to the same digit.
+  void Normalise(const QString& text, int caret);
+  QString Separator() const;
+  int SeparatorAt() const;  // index of the decimal separator in the text, or the text's length
+
+  RegionalSettings rs_;
+  int decimals_ = 0;
+  double min_ = 0;
+  double max_ = 0;
+};
+
+}  // namespace vn

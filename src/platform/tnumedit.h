@@ -1,0 +1,59 @@
+// Currency input: holds a value, shows it in the regional currency form without the focus and as
+// a bare number while it is edited.
+//
+// Value() is the value accepted when the input last lost the focus or was last set; it never looks
+// at the text. Typing accepts digits, the thousands separator, one decimal separator and one minus
+// sign, within a length limit. Leaving the input keeps only the digits and the decimal separator
+// (so thousands separators and a minus sign drop out), reads the rest with the regional decimal
+// separator, empty meaning 0, shows the new value and then emits OnExit.
+#pragma once
+
+#include <QLineEdit>
+
+#include "engine/regional.h"
+
+namespace vn {
+
+class TNumEdit : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit TNumEdit(QWidget* parent = nullptr, RegionalSettings rs = RegionalSettings::UnitedStates());
+
+  double Value() const { return value_; }
+  // Shows the new value at once; emits nothing.
+  void SetValue(double value);
+
+  int Decimals() const { return decimals_; }
+  void SetDecimals(int decimals);
+  // The length limit while editing; a typed decimal separator and a minus sign each add one.
+  int Digits() const { return digits_; }
+  void SetDigits(int digits) { digits_ = digits; }
+
+  const RegionalSettings& Regional() const { return rs_; }
+  void SetRegional(const RegionalSettings& rs);
+
+  // The texts for a value: without the focus, and while editing.
+  QString DisplayText(double value) const;
+  QString EditText(double value) const;
+
+ Q_SIGNALS:
+  void OnExit();
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  bool Accepts(const QString& typed) const;
+  void ShowValue();
+  void Accept();
+
+  RegionalSettings rs_;
+  double value_ = 0;
+  int decimals_ = 2;
+  int digits_ = 12;
+  bool editing_ = false;  // the bare number is shown: the input has the focus within its window
+};
+
+}  // namespace vn

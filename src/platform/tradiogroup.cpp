@@ -1,0 +1,123 @@
+// A framed group of radio buttons in columns.
+#include "platform/tradiogroup.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QStyleOptionFocusRect>
+
+namespace vn {
+
+TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) { setFocusPolicy(Qt::StrongFocus); }
+
+void TRadioGroup::SetItems(const QStringList& items) {
+  for (QRadioButton* b : buttons_) delete b;
+  buttons_.clear();
+  items_ = items;
+  for (int i = 0; i < items.size(); ++i) {
+    auto* b = new QRadioButton(items[i], this);
+    // The group takes the focus and the keys; a click on a button focuses the group.
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoExclusive(false);
+    connect(b, &QRadioButton::clicked, this, [this, i] {
+      Choose(i);
+      setFocus(Qt::MouseFocusReason);
+    });
+    b->show();
+    buttons_.push_back(b);
+  }
+  if (itemIndex_ >= items.size()) itemIndex_ = -1;
+  SetItemIndex(itemIndex_);
+  Arrange();
+}
+
+void TRadioGroup::SetColumns(int columns) {
+  columns_ = std::max(columns, 1);
+  Arrange();
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+  if (index < -1 || index >= static_cast<int>(buttons_.size())) index = -1;
+  itemIndex_ = index;
+  for (size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->setChecked(static_cast<int>(i) == index);
+  update();
+}
+
+void TRadioGroup::Choose(int index) {
+  const bool changed = index != itemIndex_;
+  SetItemIndex(index);
+  if (changed) Q_EMIT OnClick();
+}
+
+// Column-major: the first column fills top to bottom, then the next; the buttons share the
+// height below a caption line, the spare pixels split above and below.
+void TRadioGroup::Arrange() {
+  if (buttons_.empty()) return;
+  const int count = static_cast<int>(buttons_.size());
+  const int perColumn = (count + columns_ - 1) / columns_;
+  const int textHeight = fontMetrics().height();
+  const int buttonWidth = (width() - 10) / columns_;
+  const int space = height() - textHeight - 5;
+  const int buttonHeight = std::max(space / perColumn, 1);
+  const int top = textHeight / 2 + 2 + (space % perColumn) / 2;
+  for (int i = 0; i < count; ++i) {
+    const int col = i / perColumn, row = i % perColumn;
+    buttons_[static_cast<size_t>(i)]->setGeometry(col * buttonWidth + 8, top + row * buttonHeight,
+                                                  buttonWidth, buttonHeight);
+  }
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent* event) {
+  QGroupBox::resizeEvent(event);
+  Arrange();
+}
+
+void TRadioGroup::keyPressEvent(QKeyEvent* event) {
+  const int count = static_cast<int>(buttons_.size());
+  if (count == 0) return QGroupBox::keyPressEvent(event);
+  const int perColumn = (count + columns_ - 1) / columns_;
+  int step = 0;
+  switch (event->key()) {
+    case Qt::Key_Up:
+      step = -1;
+      break;
+    case Qt::Key_Down:
+      step = 1;
+      break;
+    case Qt::Key_Left:
+      step = -perColumn;
+      break;
+    case Qt::Key_Right:
+      step = perColumn;
+      break;
+    default:
+      return QGroupBox::keyPressEvent(event);
+  }
+  const int from = itemIndex_ < 0 ? 0 : itemIndex_;
+  const int to = std::clamp(from + step, 0, count - 1);
+  Choose(itemIndex_ < 0 ? from : to);
+  event->accept();
+}
+
+void TRadioGroup::focusInEvent(QFocusEvent* event) {
+  QGroupBox::focusInEvent(event);
+  update();
+}
+
+void TRadioGroup::focusOutEvent(QFocusEvent* event) {
+  QGroupBox::focusOutEvent(event);
+  update();
+}
+
+void TRadioGroup::paintEvent(QPaintEvent* event) {
+  QGroupBox::paintEvent(event);
+  // The focus is the group's; show it around the chosen button.
+  if (!hasFocus() || itemIndex_ < 0) return;
+  QPainter p(this);
+  QStyleOptionFocusRect option;
+  option.initFrom(this);
+  option.rect = buttons_[static_cast<size_t>(itemIndex_)]->geometry().adjusted(-1, 0, 1, 0);
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+}
+
+}  // namespace vn

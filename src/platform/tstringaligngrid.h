@@ -1,0 +1,91 @@
+// Text grid with one fixed header row and column, per-column and per-row background colours, and
+// a single selected cell drawn in its own colours while the grid has no focus.
+//
+// Cells are addressed (col, row) as the program does. Column and row colours paint value cells
+// only; header cells keep the fixed-cell colour. Every text is centred; the grid is never edited
+// and has no scroll bars and no tab stop. A click on a value cell selects it and emits OnClick; so
+// does moving the current cell with the keys. Setting the selection by program emits nothing.
+#pragma once
+
+#include <QColor>
+#include <QTableWidget>
+#include <map>
+
+namespace vn {
+
+class TStringAlignGrid : public QTableWidget {
+  Q_OBJECT
+ public:
+  explicit TStringAlignGrid(int cols, int rows, QWidget* parent = nullptr);
+
+  QString Cell(int col, int row) const;
+  void SetCell(int col, int row, const QString& text);
+
+  int ColCount() const { return columnCount(); }
+  int RowCount() const { return rowCount(); }
+  void SetRowCount(int rows);
+
+  // Widths and heights without the grid line that follows each cell.
+  int ColumnWidth(int col) const;
+  void SetColumnWidth(int col, int width);
+  int DefaultRowHeight() const { return rowHeight_; }
+  void SetDefaultRowHeight(int height);
+
+  // The selected cell; a value cell.
+  int Col() const { return currentColumn(); }
+  int Row() const { return currentRow(); }
+  void SelectCell(int col, int row);
+
+  // An invalid colour removes the column's or row's colour. A row's colour wins over a column's.
+  void SetColumnColor(int col, const QColor& color);
+  void SetRowColor(int row, const QColor& color);
+  QColor ColumnColor(int col) const;
+  QColor RowColor(int row) const;
+  void SetSelectedCellColor(const QColor& color) {
+    selectedColor_ = color;
+    viewport()->update();
+  }
+  void SetSelectedFontColor(const QColor& color) {
+    selectedFontColor_ = color;
+    viewport()->update();
+  }
+  QColor SelectedCellColor() const { return selectedColor_; }
+  QColor SelectedFontColor() const { return selectedFontColor_; }
+  QColor FixedColor() const;
+
+  // What a cell is painted with now: background and text colour.
+  QColor CellBackground(int col, int row) const;
+  QColor CellTextColor(int col, int row) const;
+
+  // The grid's hint, shown as its tooltip; its cells have none of their own.
+  QString Hint() const;
+  void SetHint(const QString& hint);
+
+ Q_SIGNALS:
+  void OnClick();
+  // Position in grid coordinates.
+  void OnMouseMove(Qt::KeyboardModifiers modifiers, int x, int y);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
+ private:
+  QTableWidgetItem* ItemAt(int col, int row);
+  bool IsFixed(int col, int row) const { return col < 1 || row < 1; }
+
+  int rowHeight_ = 20;
+  std::map<int, QColor> columnColors_;
+  std::map<int, QColor> rowColors_;
+  QColor selectedColor_ = Qt::yellow;
+  QColor selectedFontColor_ = Qt::red;
+};
+
+}  // namespace vn
