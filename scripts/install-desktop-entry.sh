@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Installs Varnello's desktop entry and icon for the current user, so that the program appears in the
+# desktop's application menu. Usage: install-desktop-entry.sh [PROGRAM]
+# PROGRAM is the built program (default: bin/varnello in $VARNELLO_BUILD_DIR, or in build).
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+program=${1:-${VARNELLO_BUILD_DIR:-$repo/build}/bin/varnello}
+case $program in /*) ;; *) program=$PWD/$program ;; esac
+
+if [ ! -x "$program" ] || [ -d "$program" ]; then
+  echo "install-desktop-entry: no program at $program; build it first" >&2
+  exit 1
+fi
+program=$(cd "$(dirname "$program")" && pwd -P)/$(basename "$program")
+case $program in
+  *$'\n'* | *$'\r'*)
+    echo "install-desktop-entry: the program path holds a line break: $program" >&2
+    exit 1
+    ;;
+esac
+
+data_home=${XDG_DATA_HOME:-$HOME/.local/share}
+apps=$data_home/applications
+icons=$data_home/icons/hicolor/scalable/apps
+mkdir -p "$apps" "$icons"
+
+# Exec takes a quoted argument: inside double quotes ", `, $ and \ are escaped with a backslash, and the
+# desktop file's own string escaping then doubles every backslash. %, the field-code marker, becomes %%.
+quoted=$program
+quoted=${quoted//\\/\\\\}
+quoted=${quoted//\"/\\\"}
+quoted=${quoted//\`/\\\`}
+quoted=${quoted//\$/\\\$}
+quoted=${quoted//\\/\\\\}
+quoted=${quoted//%/%%}
+exec_line="Exec=\"$quoted\""
+# TryExec is a plain string: only the desktop file's string escaping applies.
+tryexec_line="TryExec=${program//\\/\\\\}"
+
+entry=$apps/varnello.desktop
+tmp=$(mktemp "$apps/.varnello.desktop.XXXXXX")
+trap 'rm -f "$tmp"' EXIT
+while IFS= read -r line || [ -n "$line" ]; do
+  case $line in
+    Exec=*) printf '%s\n' "$exec_line" ;;
+    TryExec=*) printf '%s\n' "$tryexec_line" ;;
+    *) printf '%s\n' "$line" ;;
+  esac
+done <"$repo/resources/varnello.desktop" >"$tmp"
+chmod 644 "$tmp"
+mv -f "$tmp" "$entry"
+trap - EXIT
+
+install -m 644 "$repo/resources/varnello.svg" "$icons/varnello.svg"
+
+# Menus pick the entry up by themselves; refreshing the caches only makes it quicker where the tools exist.
+if command -v update-desktop-database >/dev/null 2>&1; then update-desktop-database -q "$apps" || true; fi
+if command -v gtk-update-icon-cache >/dev/null 2>&1 && [ -f "$data_home/icons/hicolor/index.theme" ]; then
+  gtk-update-icon-cache -q -t "$data_home/icons/hicolor" || true
+fi
+echo "Installed $entry and $icons/varnello.svg"

@@ -1,0 +1,99 @@
+// The desktop entry installer: the entry and icon land in the user's data folders, and Exec names the
+// program exactly, whatever characters its path holds.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+// Undoes the entry's string escapes, then the quoting of one Exec argument.
+QString ExecArgument(QString value) {
+  QString unescaped;
+  for (qsizetype i = 0; i < value.size(); ++i) {
+    if (value[i] == QLatin1Char('\\') && i + 1 < value.size()) {
+      const QChar next = value[++i];
+      unescaped += next == QLatin1Char('s')    ? QStringLiteral(" ")
+                   : next == QLatin1Char('\\') ? QStringLiteral("\\")
+                                               : QStringLiteral("\\") + next;
+    } else {
+      unescaped += value[i];
+    }
+  }
+  if (!unescaped.startsWith(QLatin1Char('"')) || !unescaped.endsWith(QLatin1Char('"'))) return unescaped;
+  const QString inner = unescaped.mid(1, unescaped.size() - 2);
+  QString argument;
+  for (qsizetype i = 0; i < inner.size(); ++i) {
+    if (inner[i] == QLatin1Char('\\') && i + 1 < inner.size()) ++i;
+    if (inner[i] == QLatin1Char('%') && i + 1 < inner.size() && inner[i + 1] == QLatin1Char('%')) ++i;
+    argument += inner[i];
+  }
+  return argument;
+}
+
+QStringList Lines(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+}
+
+QString Value(const QStringList& lines, const QString& key) {
+  for (const QString& line : lines)
+    if (line.startsWith(key + QLatin1Char('='))) return line.mid(key.size() + 1);
+  return QString();
+}
+
+TEST(DesktopEntry, InstallsEntryAndIconWithTheProgramsAbsolutePath) {
+  const std::vector<const char*> folders = {"plain", "with space", "odd $x \"q\" `b` back\\slash 100%"};
+  for (const char* folder : folders) {
+    SCOPED_TRACE(folder);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString programDir = dir.filePath(QString::fromUtf8(folder));
+    ASSERT_TRUE(QDir().mkpath(programDir));
+    const QString program = programDir + QStringLiteral("/varnello");
+    {
+      QFile f(program);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("#!/bin/sh\n");
+    }
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QProcess script;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    script.setProcessEnvironment(env);
+    script.start(QStringLiteral("bash"), {QStringLiteral(VARNELLO_INSTALL_DESKTOP_ENTRY), program});
+    ASSERT_TRUE(script.waitForFinished(30000));
+    ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+
+    const QStringList entry = Lines(dir.filePath(QStringLiteral("data/applications/varnello.desktop")));
+    ASSERT_FALSE(entry.isEmpty());
+    EXPECT_EQ(entry.front(), QStringLiteral("[Desktop Entry]"));
+    EXPECT_EQ(Value(entry, QStringLiteral("Name")), QStringLiteral("Varnello"));
+    EXPECT_EQ(Value(entry, QStringLiteral("Icon")), QStringLiteral("varnello"));
+    EXPECT_EQ(Value(entry, QStringLiteral("Categories")), QStringLiteral("Office;Finance;"));
+    EXPECT_EQ(ExecArgument(Value(entry, QStringLiteral("Exec"))), QFileInfo(program).canonicalFilePath());
+    EXPECT_TRUE(
+        QFileInfo::exists(dir.filePath(QStringLiteral("data/icons/hicolor/scalable/apps/varnello.svg"))));
+  }
+}
+
+TEST(DesktopEntry, RefusesAMissingProgram) {
+  QTemporaryDir dir;
+  QProcess script;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+  script.setProcessEnvironment(env);
+  script.start(QStringLiteral("bash"), {QStringLiteral(VARNELLO_INSTALL_DESKTOP_ENTRY),
+                                        dir.filePath(QStringLiteral("nothing/varnello"))});
+  ASSERT_TRUE(script.waitForFinished(30000));
+  EXPECT_NE(script.exitCode(), 0);
+  EXPECT_TRUE(script.readAllStandardError().contains("build it first"));
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("data/applications/varnello.desktop"))));
+}
+
+}  // namespace
