@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QList>
+#include <QStringConverter>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
@@ -15,7 +16,10 @@
 
 namespace {
 
+// The lines as UTF-8, whatever the file's byte-order mark says.
 QList<QByteArray> Lines(QByteArray t) {
+  if (t.startsWith("\xFF\xFE")) t = QString(QStringDecoder(QStringConverter::Utf16LE).decode(t)).toUtf8();
+  if (t.startsWith("\xFE\xFF")) t = QString(QStringDecoder(QStringConverter::Utf16BE).decode(t)).toUtf8();
   t.replace("\r\n", "\n");
   t.replace('\r', '\n');
   return t.split('\n');
@@ -38,7 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ini.SectionExists(QStringLiteral("LastValues"));
   ini.WriteString(QStringLiteral("LastValues"), QStringLiteral("Loan"), QStringLiteral("123.5"));
   ini.WriteString(QStringLiteral("Other"), QStringLiteral("Key"), QStringLiteral("x y"));
-  ini.UpdateFile();
+  try {
+    ini.UpdateFile();
+  } catch (const vn::EIniFileError&) {
+    // Refused (a file it could not hold whole): it must be left exactly as it was.
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.readAll() != before) std::abort();
+    return 0;
+  }
 
   vn::TIniFile again(path);
   if (again.ReadString(QStringLiteral("LastValues"), QStringLiteral("Loan"), QString()) !=

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringConverter>
 #include <QStringList>
 #include <algorithm>
 #include <utility>
@@ -191,6 +192,20 @@ void TIniFile::Load() const {
     text_.truncate(kMaxFileSize);
     const qsizetype cut = std::max(text_.lastIndexOf('\n'), text_.lastIndexOf('\r'));
     text_.truncate(cut < 0 ? 0 : cut + 1);
+    return;
+  }
+  // A file saved as UTF-16 is worked on as UTF-8 and saved back as UTF-16, when that gives back
+  // exactly the bytes that were read; otherwise it is read as it is and never rewritten.
+  const bool le = text_.startsWith("\xFF\xFE");
+  if (le || text_.startsWith("\xFE\xFF")) {
+    const auto encoding = le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
+    const QString wide = QStringDecoder(encoding, QStringConverter::Flag::Stateless).decode(text_);
+    if (QByteArray(QStringEncoder(encoding, QStringConverter::Flag::WriteBom).encode(wide)) != text_) {
+      unsafeToRewrite_ = true;
+      return;
+    }
+    text_ = wide.toUtf8();
+    encoding_ = le ? Encoding::Utf16LE : Encoding::Utf16BE;
   }
 }
 
@@ -245,8 +260,14 @@ void TIniFile::UpdateFile() {
   const QString failure = QStringLiteral("Unable to write to ") + QFileInfo(fileName_).absoluteFilePath();
   // A file we could not read whole would lose its contents if rewritten from what we hold.
   if (unsafeToRewrite_) throw EIniFileError(failure.toStdString());
+  QByteArray bytes = text_;
+  if (encoding_ != Encoding::Utf8) {
+    const auto encoding =
+        encoding_ == Encoding::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
+    bytes = QStringEncoder(encoding, QStringConverter::Flag::WriteBom).encode(QString::fromUtf8(text_));
+  }
   QSaveFile file(fileName_);
-  if (!file.open(QIODevice::WriteOnly) || file.write(text_) != text_.size() || !file.commit())
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
     throw EIniFileError(failure.toStdString());
   dirty_ = false;
 }

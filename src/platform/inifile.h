@@ -12,8 +12,9 @@
 //   ini.UpdateFile();  // throws EIniFileError "Unable to write to <file>"
 //
 // The file's bytes are kept as they are: any line ends, a UTF-8 byte-order mark, bytes that are
-// not UTF-8. A file larger than kMaxFileSize, or one that exists but cannot be read, is read as far
-// as possible but never rewritten: UpdateFile() throws instead of dropping what it could not hold.
+// not UTF-8; a file with a UTF-16 byte-order mark stays UTF-16. A file larger than kMaxFileSize,
+// or one that exists but cannot be read, is read as far as possible but never rewritten:
+// UpdateFile() throws instead of dropping what it could not hold.
 #pragma once
 
 #include <QByteArray>
@@ -51,6 +52,8 @@ class TIniFile {
   mutable bool loaded_ = false;
   bool dirty_ = false;
   mutable bool unsafeToRewrite_ = false;
+  enum class Encoding { Utf8, Utf16LE, Utf16BE };
+  mutable Encoding encoding_ = Encoding::Utf8;  // of the file; text_ is UTF-8
 };
 
 // The settings file in programFolder: the existing file whose name equals "varnello.ini" ignoring

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringConverter>
 #include <QTemporaryDir>
 #include <functional>
 #include <cctype>
@@ -21,6 +22,10 @@ std::string RowName(const char* name) {
   std::string out;
   for (const char* p = name; *p; ++p) out += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
   return out;
+}
+
+QByteArray Utf16(const char* utf8, QStringConverter::Encoding encoding) {
+  return QStringEncoder(encoding, QStringConverter::Flag::WriteBom).encode(QString::fromUtf8(utf8));
 }
 
 class IniFileTest : public ::testing::Test {
@@ -180,6 +185,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "[A]\nX=\xFF\xFE\x80\n[S]\nK=2\n"},
         WriteCase{"comment that looks like the key untouched", "[S]\n;K=1\n", "S", "K", "2",
                   "[S]\n;K=1\nK=2\n"},
+        WriteCase{"UTF-16 little-endian stays so", Utf16("[S]\r\nK=1\r\n", QStringConverter::Utf16LE), "s",
+                  "k", "\xC3\xA9", Utf16("[S]\r\nK=\xC3\xA9\r\n", QStringConverter::Utf16LE)},
+        WriteCase{"UTF-16 big-endian stays so", Utf16("[T]\nA=1\n", QStringConverter::Utf16BE), "S", "K", "2",
+                  Utf16("[T]\nA=1\n[S]\nK=2\n", QStringConverter::Utf16BE)},
         WriteCase{"UTF-8 value", "", "S", "K", "\xC3\xA9", "[S]\nK=\xC3\xA9\n"}),
     [](const auto& info) { return RowName(info.param.name); });
 
@@ -254,6 +263,11 @@ INSTANTIATE_TEST_SUITE_P(
         UnwritableCase{"a FIFO in its place",
                        [](IniFileTest& t) {
                          EXPECT_EQ(::mkfifo(QFile::encodeName(t.Path()).constData(), 0644), 0);
+                         return t.Path();
+                       }},
+        UnwritableCase{"UTF-16 that does not decode",
+                       [](IniFileTest& t) {
+                         t.Put(QByteArray("\xFF\xFE[\0S\0]\0\n\0\x00\xD8K", 11));  // lone surrogate, odd size
                          return t.Path();
                        }},
         UnwritableCase{"a file too large to hold",
