@@ -1,0 +1,185 @@
+// Parsing of varnello-chart's options with locale-independent number conversion.
+#include "cli/options.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace vn {
+namespace {
+
+bool ParseDouble(const std::string& text, double& value) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  double v = 0;
+  const auto res = std::from_chars(first, last, v);
+  if (text.empty() || res.ec != std::errc() || res.ptr != last || !std::isfinite(v)) return false;
+  value = v;
+  return true;
+}
+
+bool ParseInt(const std::string& text, int& value) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  int v = 0;
+  const auto res = std::from_chars(first, last, v);
+  if (text.empty() || res.ec != std::errc() || res.ptr != last) return false;
+  value = v;
+  return true;
+}
+
+bool ParseMode(const std::string& text, int& mode) {
+  static const char* const kNames[] = {"payment", "loan", "rate", "term"};
+  for (int i = 0; i < 4; ++i) {
+    if (text == kNames[i] || text == std::to_string(i)) {
+      mode = i;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ParseChartOptions(const std::vector<std::string>& args, CliOptions& options, std::string& error) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::string value;
+    bool hasValue = false;
+    if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name = name.substr(0, eq);
+      hasValue = true;
+    }
+    if (name == "--help" || name == "-h") {
+      options.help = true;
+      continue;
+    }
+    auto takeValue = [&]() -> bool {
+      if (hasValue) return true;
+      if (i + 1 >= args.size()) {
+        error = "option " + name + " needs a value";
+        return false;
+      }
+      value = args[++i];
+      return true;
+    };
+    auto number = [&](double& target) -> bool {
+      if (!takeValue()) return false;
+      if (!ParseDouble(value, target)) {
+        error = "option " + name + ": '" + value + "' is not a number (write it with a point, e.g. 8.75)";
+        return false;
+      }
+      return true;
+    };
+    auto index = [&](int& target) -> bool {
+      if (!takeValue()) return false;
+      if (!ParseInt(value, target)) {
+        error = "option " + name + ": '" + value + "' is not a whole number";
+        return false;
+      }
+      return true;
+    };
+
+    if (name == "--mode") {
+      if (!takeValue()) return false;
+      if (!ParseMode(value, options.mode)) {
+        error = "option --mode: '" + value + "' is not one of payment, loan, rate, term";
+        return false;
+      }
+    } else if (name == "--loan") {
+      if (!number(options.loan)) return false;
+    } else if (name == "--term") {
+      if (!number(options.term)) return false;
+    } else if (name == "--rate") {
+      if (!number(options.rate)) return false;
+    } else if (name == "--payment") {
+      if (!number(options.payment)) return false;
+    } else if (name == "--loan-step") {
+      if (!index(options.loanStep)) return false;
+    } else if (name == "--rate-step") {
+      if (!index(options.rateStep)) return false;
+    } else if (name == "--payment-step") {
+      if (!index(options.paymentStep)) return false;
+    } else if (name == "--regional") {
+      if (!takeValue()) return false;
+      if (value == "us") {
+        options.regional = RegionalSource::kUnitedStates;
+      } else if (value == "system") {
+        options.regional = RegionalSource::kSystem;
+      } else {
+        error = "option --regional: '" + value + "' is not one of us, system";
+        return false;
+      }
+    } else if (name == "--format") {
+      if (!takeValue()) return false;
+      if (value == "text") {
+        options.format = ChartFormat::kText;
+      } else if (value == "csv") {
+        options.format = ChartFormat::kCsv;
+      } else if (value == "json") {
+        options.format = ChartFormat::kJson;
+      } else if (value == "pdf") {
+        options.format = ChartFormat::kPdf;
+      } else {
+        error = "option --format: '" + value + "' is not one of text, csv, json, pdf";
+        return false;
+      }
+    } else if (name == "--output" || name == "-o") {
+      if (!takeValue()) return false;
+      if (value.empty()) {
+        error = "option --output needs a file name";
+        return false;
+      }
+      options.output = value;
+    } else {
+      error = name.rfind("-", 0) == 0 ? "unknown option " + name : "unexpected argument '" + name + "'";
+      return false;
+    }
+  }
+  if (!options.help && options.format == ChartFormat::kPdf && options.output.empty()) {
+    error = "--format pdf needs --output FILE";
+    return false;
+  }
+  return true;
+}
+
+std::string ChartUsage() {
+  return R"(Usage: varnello-chart [OPTION]...
+Print one of the four loan tables: 7 columns by 11 rows of values around the
+entered inputs, stepped by the chosen increments.
+
+  --mode MODE          payment (default): monthly payments by loan and rate
+                       loan: loan amounts by payment and rate
+                       rate: interest rates by loan and payment
+                       term: terms in months by loan and payment
+  --loan X             loan amount (default 100000)
+  --term X             term in whole months (default 360; 360.5 is refused)
+  --rate X             annual interest rate in percent (default 8.75)
+  --payment X          monthly payment (default 786.7)
+  --loan-step I        loan increment: 0 $100, 1 $250, 2 $500, 3 $1000 (default),
+                       4 $2000, 5 $2500, 6 $3000, 7 $4000, 8 $5000
+  --rate-step I        rate increment: 0 1/8%, 1 1/4%, 2 3/8%, 3 1/2% (default),
+                       4 5/8%, 5 3/4%, 6 7/8%, 7 1%
+  --payment-step I     payment increment: 0 $10, 1 $25, 2 $50, 3 $75 (default),
+                       4 $100, 5 $125, 6 $150, 7 $175, 8 $200
+                       Any other index is a step of 0 (the axis repeats its centre).
+  --regional us|system number and currency texts: United States settings, or the
+                       system locale (default; United States where it names no currency)
+  --format FORMAT      text (default): an aligned chart with its title
+                       csv: the 12 x 8 grid cells, RFC 4180 quoting
+                       json: {"mode", "cells", "loanStepText", "rateStepText",
+                       "paymentStepText"} and "error" ("math" or "conversion")
+                       pdf: the one-page payment chart (needs --output)
+  --output FILE        write to FILE instead of standard output
+  --help               show this help
+
+Numbers are written with a point (8.75), whatever the locale.
+
+Exit status: 0 success; 1 the output could not be written; 2 usage error;
+3 calculation error (no valid results for these inputs); 4 conversion error
+(for example a term that is not a whole number).
+)";
+}
+
+}  // namespace vn

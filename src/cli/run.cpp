@@ -1,0 +1,136 @@
+// varnello-chart's flow: options, regional settings, the table build, the chosen output.
+#include "cli/run.h"
+
+#include <clocale>
+#include <fstream>
+
+#include "cli/pdf_output.h"
+#include "cli/writers.h"
+#include "engine/errors.h"
+#include "engine/tables.h"
+
+namespace vn {
+namespace {
+
+// The options in the role of the window's inputs.
+class OptionInputs : public TableInputs {
+ public:
+  explicit OptionInputs(const CliOptions& o) : o_(o) {}
+  int CalcModeIndex() const override { return o_.mode; }
+  double LoanValue() const override { return o_.loan; }
+  double InterestValue() const override { return o_.rate; }
+  double TermValue() const override { return o_.term; }
+  double PaymentValue() const override { return o_.payment; }
+  int LoanStepIndex() const override { return o_.loanStep; }
+  int RateStepIndex() const override { return o_.rateStep; }
+  int PaymentStepIndex() const override { return o_.paymentStep; }
+
+ private:
+  const CliOptions& o_;
+};
+
+constexpr const char* kCalculationError =
+    "Valid results cannot be calculated using\nthe variables you have entered.\n\n"
+    "Please try again with reasonable values.";
+
+}  // namespace
+
+ChartBuild BuildChart(const CliOptions& options, const RegionalSettings& rs) {
+  ChartBuild build;
+  CliChart& chart = build.chart;
+  chart.mode = options.mode;
+  chart.loan = options.loan;
+  chart.term = options.term;
+  chart.rate = options.rate;
+  chart.payment = options.payment;
+  chart.regional = rs;
+
+  CalcState state;
+  state.CalcMode = options.mode;
+  const OptionInputs inputs(options);
+  CleanGrid(options.mode, chart.grid);
+  try {
+    RecalculateTable(inputs, state, chart.grid, rs);
+  } catch (const EMathError& e) {
+    build.outcome = BuildOutcome::kMathError;
+    build.message = e.what();
+  } catch (const EConvertError& e) {
+    build.outcome = BuildOutcome::kConversionError;
+    build.message = e.what();
+  }
+  chart.loanStepText = state.LoanStepText;
+  chart.rateStepText = state.RateStepText;
+  chart.paymentStepText = state.PaymentStepText;
+  return build;
+}
+
+int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  CliOptions options;
+  std::string error;
+  if (!ParseChartOptions(args, options, error)) {
+    err << "varnello-chart: " << error << "\nTry 'varnello-chart --help' for more information.\n";
+    return 2;
+  }
+  if (options.help) {
+    out << ChartUsage();
+    return 0;
+  }
+
+  RegionalSettings rs = RegionalSettings::UnitedStates();
+  if (options.regional == RegionalSource::kSystem) {
+    std::setlocale(LC_ALL, "");
+    rs = RegionalSettings::FromSystemLocale();
+  }
+
+  const ChartBuild build = BuildChart(options, rs);
+  int status = 0;
+  std::string errorName;
+  if (build.outcome == BuildOutcome::kMathError) {
+    err << kCalculationError << "\n";
+    status = 3;
+    errorName = "math";
+  } else if (build.outcome == BuildOutcome::kConversionError) {
+    err << "varnello-chart: " << build.message << "\n";
+    status = 4;
+    errorName = "conversion";
+  }
+
+  if (options.format == ChartFormat::kPdf) {
+    if (status != 0) return status;  // no chart to print
+    const int pdfStatus = WriteChartPdf(build.chart, options.output, error);
+    if (pdfStatus != 0) err << "varnello-chart: " << error << "\n";
+    return pdfStatus;
+  }
+
+  std::string text;
+  switch (options.format) {
+    case ChartFormat::kCsv:
+      text = ChartCsv(build.chart);
+      break;
+    case ChartFormat::kJson:
+      text = ChartJson(build.chart, errorName);
+      break;
+    default:
+      text = ChartText(build.chart);
+      break;
+  }
+  if (options.output.empty()) {
+    out << text;
+    out.flush();
+    if (!out) {
+      err << "varnello-chart: cannot write to standard output\n";
+      return status != 0 ? status : 1;
+    }
+    return status;
+  }
+  std::ofstream file(options.output, std::ios::binary | std::ios::trunc);
+  file << text;
+  file.close();
+  if (!file) {
+    err << "varnello-chart: cannot write " << options.output << "\n";
+    return status != 0 ? status : 1;
+  }
+  return status;
+}
+
+}  // namespace vn

@@ -1,0 +1,28 @@
+// The chart tool as a function: build the chart of the options and write it.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/chart.h"
+#include "cli/options.h"
+
+namespace vn {
+
+enum class BuildOutcome { kComplete, kMathError, kConversionError };
+
+struct ChartBuild {
+  CliChart chart;
+  BuildOutcome outcome = BuildOutcome::kComplete;
+  std::string message;  // the failure's text
+};
+
+// The sample layout of the mode, then the mode's builder, as after a change of mode in the window.
+ChartBuild BuildChart(const CliOptions& options, const RegionalSettings& rs);
+
+// The whole tool: parse args (without the program name), build, write. Returns the exit status:
+// 0 success, 1 output not written, 2 usage error, 3 calculation error, 4 conversion error.
+int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace vn

@@ -1,0 +1,170 @@
+// Output forms of the chart tool; numbers in them come from the grid or from to_chars.
+#include "cli/writers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+#include "engine/numtext.h"
+
+namespace vn {
+namespace {
+
+// Display width in code points: separators and symbols may be multi-byte UTF-8.
+std::size_t Width(const std::string& s) {
+  return static_cast<std::size_t>(std::count_if(
+      s.begin(), s.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
+}
+
+std::string Trimmed(const std::string& s) {
+  const auto first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+std::string JsonString(const std::string& s) {
+  std::string out = "\"";
+  for (char ch : s) {
+    const auto u = static_cast<unsigned char>(ch);
+    switch (ch) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (u < 0x20) {
+          static const char kHex[] = "0123456789abcdef";
+          out += "\\u00";
+          out.push_back(kHex[u >> 4]);
+          out.push_back(kHex[u & 0xF]);
+        } else {
+          out.push_back(ch);
+        }
+    }
+  }
+  return out + "\"";
+}
+
+std::string CsvField(const std::string& s) {
+  if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
+  std::string out = "\"";
+  for (char ch : s) {
+    if (ch == '"') out.push_back('"');
+    out.push_back(ch);
+  }
+  return out + "\"";
+}
+
+std::string Integer(int v) {
+  char buf[16];
+  const auto res = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, res.ptr);
+}
+
+}  // namespace
+
+std::string ChartTitle(int mode) {
+  switch (mode) {
+    case 0:
+      return "Chart of Monthly Payments";
+    case 1:
+      return "Chart of Loan Amounts";
+    case 2:
+      return "Chart of Interest Rates";
+    case 3:
+      return "Chart of Terms in Months";
+    default:
+      return "";
+  }
+}
+
+std::string ChartText(const CliChart& chart) {
+  const RegionalSettings& rs = chart.regional;
+  const std::string loan = "Loan " + FormatCurrency(chart.loan, 10, 2, rs);
+  const std::string payment = "PMT " + FormatCurrency(chart.payment, 10, 2, rs);
+  const std::string rate = "Rate " + FormatGeneral(chart.rate, 15, rs) + "%";
+  const std::string term = "Months " + FormatGeneral(chart.term, 15, rs);
+  const std::string loanStep = "Loan increment " + chart.loanStepText;
+  const std::string rateStep = "Rate increment " + chart.rateStepText;
+  const std::string paymentStep = "Payment increment " + chart.paymentStepText;
+
+  std::string out = ChartTitle(chart.mode) + "\n";
+  switch (chart.mode) {
+    case 0:
+      out += loan + "   " + term + "   " + rate + "\n" + loanStep + "   " + rateStep + "\n";
+      break;
+    case 1:
+      out += payment + "   " + term + "   " + rate + "\n" + paymentStep + "   " + rateStep + "\n";
+      break;
+    case 2:
+      out += loan + "   " + term + "   " + payment + "\n" + loanStep + "   " + paymentStep + "\n";
+      break;
+    case 3:
+      out += loan + "   " + rate + "   " + payment + "\n" + loanStep + "   " + paymentStep + "\n";
+      break;
+    default:
+      break;
+  }
+  out += "\n";
+
+  std::vector<std::size_t> widths(kGridColumns, 0);
+  for (int c = 0; c < kGridColumns; ++c)
+    for (int r = 0; r < kGridRows; ++r)
+      widths[static_cast<std::size_t>(c)] =
+          std::max(widths[static_cast<std::size_t>(c)], Width(Trimmed(chart.grid.Cell(c, r))));
+  for (int r = 0; r < kGridRows; ++r) {
+    std::string line;
+    for (int c = 0; c < kGridColumns; ++c) {
+      const std::string cell = Trimmed(chart.grid.Cell(c, r));
+      const std::size_t width = widths[static_cast<std::size_t>(c)];
+      // The title cell left-aligned, every number right-aligned.
+      const std::string pad(width - Width(cell), ' ');
+      line += c == 0 ? (r == 0 ? cell + pad : pad + cell) : "  " + pad + cell;
+    }
+    out += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
+  }
+  return out;
+}
+
+std::string ChartCsv(const CliChart& chart) {
+  std::string out;
+  for (int r = 0; r < kGridRows; ++r) {
+    for (int c = 0; c < kGridColumns; ++c) {
+      if (c > 0) out.push_back(',');
+      out += CsvField(chart.grid.Cell(c, r));
+    }
+    out += "\r\n";
+  }
+  return out;
+}
+
+std::string ChartJson(const CliChart& chart, const std::string& error) {
+  std::string out = "{\n  \"mode\": " + Integer(chart.mode) + ",\n  \"cells\": [\n";
+  for (int r = 0; r < kGridRows; ++r) {
+    out += "    [";
+    for (int c = 0; c < kGridColumns; ++c) {
+      if (c > 0) out += ", ";
+      out += JsonString(chart.grid.Cell(c, r));
+    }
+    out += r + 1 < kGridRows ? "],\n" : "]\n";
+  }
+  out += "  ],\n";
+  out += "  \"loanStepText\": " + JsonString(chart.loanStepText) + ",\n";
+  out += "  \"rateStepText\": " + JsonString(chart.rateStepText) + ",\n";
+  out += "  \"paymentStepText\": " + JsonString(chart.paymentStepText);
+  if (!error.empty()) out += ",\n  \"error\": " + JsonString(error);
+  return out + "\n}\n";
+}
+
+}  // namespace vn

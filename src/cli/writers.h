@@ -1,0 +1,22 @@
+// The chart tool's text, CSV and JSON forms of a chart.
+#pragma once
+
+#include <string>
+
+#include "cli/chart.h"
+
+namespace vn {
+
+// "Chart of Monthly Payments" and so on; empty for a mode outside 0 to 3.
+std::string ChartTitle(int mode);
+
+// A chart for a person at a terminal: title, fixed inputs, increments and the aligned grid.
+std::string ChartText(const CliChart& chart);
+
+// The 12 rows of 8 cells, texts exact, RFC 4180 quoting, CR LF line ends.
+std::string ChartCsv(const CliChart& chart);
+
+// One JSON object; error is "math", "conversion" or empty for a complete chart.
+std::string ChartJson(const CliChart& chart, const std::string& error);
+
+}  // namespace vn

@@ -1,0 +1,340 @@
+// varnello-chart: options, the text, CSV and JSON forms, exit codes, and the locale it runs in.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/options.h"
+#include "cli/run.h"
+#include "cli/writers.h"
+
+namespace vn {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+ToolRun Tool(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = RunChartTool(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// A private temporary folder, removed at the end of the test.
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "vn-chart-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~TempDir() {
+    if (!path_.empty()) fs::remove_all(path_);
+  }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  bool Ok() const { return !path_.empty(); }
+
+ private:
+  std::string path_;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Runs a shell command line, returning its exit status and standard output.
+ToolRun Shell(const std::string& command) {
+  ToolRun run{-1, "", ""};
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buf[4096];
+  while (const std::size_t n = fread(buf, 1, sizeof buf, pipe)) run.out.append(buf, n);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+TEST(ChartOptions, Defaults) {
+  CliOptions o;
+  std::string error;
+  ASSERT_TRUE(ParseChartOptions({}, o, error)) << error;
+  EXPECT_EQ(o.mode, 0);
+  EXPECT_EQ(o.loan, 100000);
+  EXPECT_EQ(o.term, 360);
+  EXPECT_EQ(o.rate, 8.75);
+  EXPECT_EQ(o.payment, 786.7);
+  EXPECT_EQ(o.loanStep, 3);
+  EXPECT_EQ(o.rateStep, 3);
+  EXPECT_EQ(o.paymentStep, 3);
+  EXPECT_EQ(o.regional, RegionalSource::kSystem);
+  EXPECT_EQ(o.format, ChartFormat::kText);
+}
+
+TEST(ChartOptions, AcceptedForms) {
+  CliOptions o;
+  std::string error;
+  ASSERT_TRUE(ParseChartOptions(
+      {"--mode", "rate", "--loan=250000.5", "--term", "180", "--rate", "1e1", "--payment", "-12.25",
+       "--loan-step", "-1", "--rate-step=7", "--payment-step", "99", "--regional", "us", "--format", "json"},
+      o, error))
+      << error;
+  EXPECT_EQ(o.mode, 2);
+  EXPECT_EQ(o.loan, 250000.5);
+  EXPECT_EQ(o.term, 180);
+  EXPECT_EQ(o.rate, 10);
+  EXPECT_EQ(o.payment, -12.25);
+  EXPECT_EQ(o.loanStep, -1);
+  EXPECT_EQ(o.rateStep, 7);
+  EXPECT_EQ(o.paymentStep, 99);
+  EXPECT_EQ(o.regional, RegionalSource::kUnitedStates);
+  EXPECT_EQ(o.format, ChartFormat::kJson);
+}
+
+TEST(ChartOptions, UsageErrors) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--loan", "abc"},
+      {"--loan", "100,000"},
+      {"--rate", "8,75"},
+      {"--rate", "inf"},
+      {"--loan"},
+      {"--mode", "annuity"},
+      {"--loan-step", "1.5"},
+      {"--loan-step", "99999999999"},
+      {"--regional", "de"},
+      {"--format", "xml"},
+      {"--bogus"},
+      {"positional"},
+      {"--format", "pdf"},
+      {"--output", ""},
+  };
+  for (const auto& args : cases) {
+    CliOptions o;
+    std::string error;
+    EXPECT_FALSE(ParseChartOptions(args, o, error)) << args[0];
+    EXPECT_FALSE(error.empty()) << args[0];
+  }
+}
+
+struct StatusCase {
+  std::string name;
+  std::vector<std::string> args;
+  int status;
+  std::string errContains;
+};
+
+TEST(ChartTool, ExitStatuses) {
+  const std::vector<StatusCase> cases = {
+      {"defaults", {"--regional", "us"}, 0, ""},
+      {"help", {"--help"}, 0, ""},
+      {"fractional term", {"--regional", "us", "--term", "360.5"}, 4, "'360.5' is not a valid integer value"},
+      {"term beyond 32 bits",
+       {"--regional", "us", "--term", "3e9", "--format", "csv"},
+       4,
+       "not a valid integer"},
+      {"zero payment column",
+       {"--regional", "us", "--mode", "term", "--payment", "150", "--payment-step", "2"},
+       3,
+       "Valid results cannot be calculated using\nthe variables you have entered.\n\nPlease try again"},
+      {"rate of -100 % a month",
+       {"--regional", "us", "--rate", "-1300", "--format", "json"},
+       3,
+       "Valid results"},
+      {"bad number", {"--loan", "abc"}, 2, "'abc' is not a number"},
+      {"unknown option", {"--bogus"}, 2, "unknown option --bogus"},
+      {"pdf without file", {"--format", "pdf"}, 2, "--output"},
+      {"no rate exists", {"--regional", "us", "--mode", "rate", "--payment", "0"}, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ToolRun run = Tool(c.args);
+    EXPECT_EQ(run.status, c.status);
+    if (!c.errContains.empty()) {
+      EXPECT_NE(run.err.find(c.errContains), std::string::npos) << run.err;
+    }
+    if (c.status == 0) {
+      EXPECT_EQ(run.err, "");
+    }
+  }
+}
+
+TEST(ChartTool, HelpExplainsEveryOption) {
+  const ToolRun run = Tool({"--help"});
+  for (const char* option : {"--mode", "--loan ", "--term", "--rate ", "--payment ", "--loan-step",
+                             "--rate-step", "--payment-step", "--regional", "--format", "--output", "--help"})
+    EXPECT_NE(run.out.find(option), std::string::npos) << option;
+}
+
+TEST(ChartTool, TextChartHasTitleAndDefaultCells) {
+  const std::vector<std::pair<std::string, std::string>> modes = {{"payment", "Chart of Monthly Payments"},
+                                                                  {"loan", "Chart of Loan Amounts"},
+                                                                  {"rate", "Chart of Interest Rates"},
+                                                                  {"term", "Chart of Terms in Months"}};
+  for (const auto& [mode, title] : modes) {
+    const ToolRun run = Tool({"--regional", "us", "--mode", mode});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind(title + "\n", 0), 0u) << run.out;
+  }
+  const ToolRun run = Tool({"--regional", "us"});
+  EXPECT_NE(run.out.find("Loan $100,000.00   Months 360   Rate 8.75%\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Loan increment $1000   Rate increment 1/2%\n"), std::string::npos);
+  // Row 1 of the default payment chart, right-aligned under the rate headers.
+  EXPECT_NE(run.out.find("  $648.07  $680.59  $713.70  $747.37  $781.54  $816.20  $851.30\n"),
+            std::string::npos)
+      << run.out;
+}
+
+TEST(ChartTool, JsonHoldsTheCellsExactly) {
+  const ToolRun run = Tool({"--regional", "us", "--format", "json"});
+  ASSERT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("\"mode\": 0,"), std::string::npos);
+  EXPECT_NE(
+      run.out.find(
+          R"([" $95,000", " $648.07", " $680.59", " $713.70", " $747.37", " $781.54", " $816.20", " $851.30"])"),
+      std::string::npos)
+      << run.out;
+  EXPECT_NE(
+      run.out.find(
+          R"([" Loan / Rate", "  7.25%", "  7.75%", "  8.25%", "  8.75%", "  9.25%", "  9.75%", "  10.25%"])"),
+      std::string::npos);
+  EXPECT_NE(run.out.find(R"("loanStepText": "$1000")"), std::string::npos);
+  EXPECT_NE(run.out.find(R"("rateStepText": "1/2%")"), std::string::npos);
+  EXPECT_NE(run.out.find(R"("paymentStepText": " ")"), std::string::npos);
+  EXPECT_EQ(run.out.find("\"error\""), std::string::npos);
+}
+
+TEST(ChartTool, CsvQuotesOnlyWhereNeeded) {
+  const ToolRun run = Tool({"--regional", "us", "--mode", "loan", "--format", "csv"});
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.rfind(" Pmt / Rate,  7.25%,  7.75%,  8.25%,  8.75%,  9.25%,  9.75%,  10.25%\r\n", 0), 0u)
+      << run.out;
+  EXPECT_NE(run.out.find("\r\n $411.70,\" $60,351\","), std::string::npos) << run.out;
+}
+
+TEST(ChartWriters, JsonAndCsvEscapeAwkwardTexts) {
+  CliChart chart;
+  chart.grid.SetCell(0, 0, "a\"b\\c\nd\x01");
+  chart.grid.SetCell(1, 0, "x,\"y\"");
+  const std::string json = ChartJson(chart, "math");
+  EXPECT_NE(json.find(R"("a\"b\\c\nd\u0001")"), std::string::npos) << json;
+  EXPECT_NE(json.find(R"("error": "math")"), std::string::npos);
+  const std::string csv = ChartCsv(chart);
+  EXPECT_EQ(csv.rfind("\"a\"\"b\\c\nd\x01\",\"x,\"\"y\"\"\",,,,,,\r\n", 0), 0u) << csv;
+}
+
+TEST(ChartTool, StepIndexOutsideTheTableKeepsTheBlankCaption) {
+  const ToolRun run = Tool({"--regional", "us", "--loan-step", "-1", "--format", "json"});
+  ASSERT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find(R"("loanStepText": " ")"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("$95,000"), std::string::npos);  // every row is the centre
+}
+
+TEST(ChartTool, MathErrorGivesThePartialGrid) {
+  const ToolRun run = Tool(
+      {"--regional", "us", "--mode", "term", "--payment", "150", "--payment-step", "2", "--format", "json"});
+  EXPECT_EQ(run.status, 3);
+  EXPECT_NE(run.out.find(R"("error": "math")"), std::string::npos);
+  // Headers written, the failing first value column left as the sample layout had it.
+  EXPECT_NE(run.out.find(R"([" Loan / Pmt", "  $0.00", "  $50.00",)"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(R"([" $95,000", "", "", "", "", "", "", ""])"), std::string::npos) << run.out;
+}
+
+TEST(ChartTool, ConversionErrorLeavesTheSampleLayout) {
+  const ToolRun run = Tool({"--regional", "us", "--term", "360.5", "--format", "json"});
+  EXPECT_EQ(run.status, 4);
+  EXPECT_NE(run.out.find(R"("error": "conversion")"), std::string::npos);
+  EXPECT_NE(
+      run.out.find(R"([" Loan / Rate", "8.00%", "8.25%", "8.50%", "8.75%", "9.00%", "9.25%", "9.50%"])"),
+      std::string::npos)
+      << run.out;
+}
+
+TEST(ChartTool, OutputFile) {
+  TempDir dir;
+  ASSERT_TRUE(dir.Ok());
+  const ToolRun toFile = Tool({"--regional", "us", "--format", "csv", "--output", dir.File("chart.csv")});
+  EXPECT_EQ(toFile.status, 0);
+  EXPECT_EQ(toFile.out, "");
+  EXPECT_EQ(ReadFile(dir.File("chart.csv")), Tool({"--regional", "us", "--format", "csv"}).out);
+  // A parent that is a regular file cannot hold the output.
+  std::ofstream(dir.File("plain")) << "x";
+  const ToolRun blocked = Tool({"--regional", "us", "--output", dir.File("plain") + "/chart.txt"});
+  EXPECT_EQ(blocked.status, 1);
+  EXPECT_NE(blocked.err.find("cannot write"), std::string::npos);
+}
+
+// The built tool as a user runs it; python3 reads its JSON and CSV back as a real consumer would.
+TEST(ChartBinary, JsonAndCsvReadBackAndAgree) {
+  if (std::system("command -v python3 > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not installed";
+  TempDir dir;
+  ASSERT_TRUE(dir.Ok());
+  const std::string tool = VARNELLO_CHART;
+  for (const char* mode : {"payment", "loan", "rate", "term"}) {
+    SCOPED_TRACE(mode);
+    const std::string base = "'" + tool + "' --regional us --mode " + mode;
+    ASSERT_EQ(Shell(base + " --format json --output '" + dir.File("c.json") + "'").status, 0);
+    ASSERT_EQ(Shell(base + " --format csv --output '" + dir.File("c.csv") + "'").status, 0);
+    const ToolRun check = Shell(
+        "python3 -c \"import json, csv, sys\n"
+        "j = json.load(open(sys.argv[1]))\n"
+        "rows = list(csv.reader(open(sys.argv[2], newline='')))\n"
+        "assert len(j['cells']) == 12 and all(len(r) == 8 for r in j['cells'])\n"
+        "assert rows == j['cells'], (rows, j['cells'])\n"
+        "print(j['mode'], j['cells'][6][4])\" '" +
+        dir.File("c.json") + "' '" + dir.File("c.csv") + "'");
+    EXPECT_EQ(check.status, 0) << check.out;
+    const std::map<std::string, std::string> centre = {{"payment", "0  $786.70\n"},
+                                                       {"loan", "1  $100,000\n"},
+                                                       {"rate", "2  8.750%\n"},
+                                                       {"term", "3  360.00\n"}};
+    EXPECT_EQ(check.out, centre.at(mode));
+  }
+}
+
+TEST(ChartBinary, ExitStatusAndStreams) {
+  const std::string tool = VARNELLO_CHART;
+  EXPECT_EQ(Shell("'" + tool + "' --regional us --term 360.5 > /dev/null 2>&1").status, 4);
+  EXPECT_EQ(Shell("'" + tool + "' --regional us --mode term --payment 150 --payment-step 2 > /dev/null 2>&1")
+                .status,
+            3);
+  EXPECT_EQ(Shell("'" + tool + "' --nonsense 2> /dev/null").status, 2);
+  const ToolRun run = Shell("'" + tool + "' --regional us --format text 2>&1");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.rfind("Chart of Monthly Payments\n", 0), 0u) << run.out;
+}
+
+// --regional system takes the locale of the environment, while arguments keep their point.
+TEST(ChartBinary, SystemRegionalSettings) {
+  const std::string tool = VARNELLO_CHART;
+  const ToolRun c = Shell("LC_ALL=C '" + tool + "' --format json");
+  EXPECT_EQ(c.status, 0);
+  EXPECT_NE(c.out.find("\" $786.70\""), std::string::npos) << c.out;
+
+  if (std::system("command -v localedef > /dev/null 2>&1") != 0) GTEST_SKIP() << "localedef not installed";
+  TempDir dir;
+  ASSERT_TRUE(dir.Ok());
+  std::system(("localedef -i de_DE -f UTF-8 '" + dir.File("de_DE.UTF-8") + "' > /dev/null 2>&1").c_str());
+  if (!fs::exists(dir.File("de_DE.UTF-8"))) GTEST_SKIP() << "de_DE could not be built";
+  const ToolRun de = Shell("LOCPATH='" + dir.File("") + "' LC_ALL=de_DE.UTF-8 '" + tool +
+                           "' --rate 8.75 --format json --regional system");
+  EXPECT_EQ(de.status, 0);
+  EXPECT_NE(de.out.find("\" 786,70 \u20AC\""), std::string::npos) << de.out;
+  EXPECT_NE(de.out.find("\"  8,75%\""), std::string::npos) << de.out;
+}
+
+}  // namespace
+}  // namespace vn
