@@ -11,6 +11,7 @@
 #include <QSvgRenderer>
 #include <memory>
 
+#include "app/appresources.h"
 #include "platform/application.h"
 #include "platform/bevelpanel.h"
 #include "platform/product.h"
@@ -27,6 +28,7 @@ constexpr QSize kPictureSize(300, 162);
 
 // The product picture, as the splash window shows it.
 QPixmap ProductPicture() {
+  InitAppResources();
   QPixmap pixmap(kPictureSize);
   pixmap.fill(Qt::white);
   QPainter p(&pixmap);
@@ -35,7 +37,7 @@ QPixmap ProductPicture() {
   if (QFile::exists(file) && svg.isValid()) {
     svg.render(&p, QRectF(QPointF(0, 0), QSizeF(kPictureSize)));
   } else {
-    // Without the picture the box still keeps its layout.
+    // A broken build without the picture still keeps the box's layout.
     p.setPen(Qt::darkGray);
     p.drawRect(QRect(QPoint(0, 0), kPictureSize - QSize(1, 1)));
     p.drawText(pixmap.rect(), Qt::AlignCenter, QString::fromLatin1(product::kTitle));

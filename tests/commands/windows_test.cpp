@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -89,6 +90,8 @@ TEST(AboutBox, LayoutAndTexts) {
   EXPECT_EQ(box.lblNote->width(), 259);
   EXPECT_EQ(box.lblVisit->y(), 245);
   EXPECT_EQ(box.lblVisit->geometry().right() + 1, 170) << "right-aligned, ending at 170";
+  EXPECT_TRUE(QFile::exists(QStringLiteral(":/images/product.svg"))) << "the product picture is not built in";
+  EXPECT_EQ(box.Image1->pixmap().size(), QSize(300, 162));
   EXPECT_EQ(box.Panel1->Color(), QColor(Qt::white));
   EXPECT_EQ(box.Panel1->BevelOuter(), TBevelPanel::Bevel::Lowered);
   EXPECT_EQ(box.Panel1->BevelInner(), TBevelPanel::Bevel::Raised);
