@@ -1,0 +1,200 @@
+// THttpCli against a scripted server: every way a request ends, and the proxy and busy rules.
+#include "platform/httpclient.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "httpserver.h"
+
+namespace vn {
+namespace {
+
+using test::HttpServer;
+using test::Script;
+
+struct Outcome {
+  int doneCalls = 0;
+  int error = -1;
+  QByteArray body;
+};
+
+// Runs one request to its end (or 10 s) and returns what OnRequestDone saw.
+Outcome RunRequest(THttpCli& client, const QString& url) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  Outcome out;
+  client.URL = url;
+  client.RcvdStream = &buffer;
+  client.OnRequestDone = [&](int error) {
+    ++out.doneCalls;
+    out.error = error;
+  };
+  client.GetASync();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return out.doneCalls > 0; }, 10000)) << "request did not end";
+  QTest::qWait(20);  // a second done would show here
+  out.body = buffer.data();
+  client.OnRequestDone = nullptr;
+  return out;
+}
+
+Script Scripted(Script s, Script::Mode mode, int trickleMs = 100) {
+  s.mode = mode;
+  s.trickleMs = trickleMs;
+  return s;
+}
+
+struct EndRow {
+  const char* name;
+  Script script;
+  int status;
+  const char* reasonHas;  // part of ReasonPhrase
+  bool clientEnded;       // OnRequestDone's error is not 0
+  const char* body;       // nullptr: not checked
+};
+
+const QByteArray kBody = QByteArray(4000, 'b');
+
+const std::vector<EndRow> kEndRows = {
+    {"Ok", HttpServer::Answer("hello"), 200, "OK", false, "hello"},
+    {"NoContentLength", HttpServer::Answer("hello", 200, "OK", false), 200, "OK", false, "hello"},
+    {"NotFound", HttpServer::Answer("gone", 404, "Not Found"), 404, "Not Found", false, nullptr},
+    {"Created", HttpServer::Answer("made", 201, "Created"), 201, "Created", false, nullptr},
+    {"ServerErrorWithoutReason", HttpServer::Answer("", 500, ""), 500, "HTTP status 500", false, nullptr},
+    {"Silent", Scripted(HttpServer::Answer(kBody), Script::Silent), kStatusNoAnswer,
+     "No data received for 300 ms", true, nullptr},
+    {"StallMidBody", Scripted(HttpServer::Answer(kBody), Script::Stall), kStatusNoAnswer, "No data received",
+     true, nullptr},
+    {"TrickleBeyondDeadline", Scripted(HttpServer::Answer(QByteArray(100, 't')), Script::Trickle, 50),
+     kStatusNoAnswer, "did not end within 1500 ms", true, nullptr},
+    {"CloseEarly", Scripted(HttpServer::Answer(kBody), Script::CloseEarly), kStatusNoAnswer, "", true,
+     nullptr},
+    {"LargerThanBound", HttpServer::Answer(QByteArray(9000, 'x')), kStatusNoAnswer, "larger than 8192 bytes",
+     true, nullptr},
+    {"LargerThanBoundUnannounced", HttpServer::Answer(QByteArray(9000, 'x'), 200, "OK", false),
+     kStatusNoAnswer, "larger than 8192 bytes", true, nullptr},
+};
+
+class RequestEndTest : public ::testing::TestWithParam<EndRow> {};
+
+TEST_P(RequestEndTest, EndsOnceWithStatusAndReason) {
+  const EndRow& row = GetParam();
+  HttpServer server;
+  server.Route(QStringLiteral("/page"), row.script);
+  THttpCli client;
+  client.InactivityTimeoutMs = 300;
+  client.DeadlineMs = 1500;
+  client.MaxBodyBytes = 8192;
+  QElapsedTimer clock;
+  clock.start();
+  const Outcome out = RunRequest(client, server.Url(QStringLiteral("/page")));
+  EXPECT_EQ(out.doneCalls, 1);
+  EXPECT_EQ(client.StatusCode(), row.status);
+  EXPECT_TRUE(client.ReasonPhrase().contains(QLatin1String(row.reasonHas)))
+      << client.ReasonPhrase().toStdString();
+  EXPECT_FALSE(client.ReasonPhrase().isEmpty());
+  EXPECT_EQ(out.error != 0, row.clientEnded);
+  if (row.body) {
+    EXPECT_EQ(out.body, QByteArray(row.body));
+  }
+  EXPECT_LT(clock.elapsed(), 5000);
+  EXPECT_FALSE(client.Busy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, RequestEndTest, ::testing::ValuesIn(kEndRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HttpClient, CountsAndAnnouncedLength) {
+  HttpServer server;
+  server.Route(QStringLiteral("/f"), HttpServer::Answer(kBody));
+  THttpCli client;
+  QList<qint64> counts;
+  client.OnDocData = [&] { counts << client.RcvdCount(); };
+  RunRequest(client, server.Url(QStringLiteral("/f")));
+  EXPECT_EQ(client.RcvdCount(), kBody.size());
+  EXPECT_EQ(client.ContentLength(), kBody.size());
+  ASSERT_FALSE(counts.isEmpty());
+  EXPECT_EQ(counts.last(), kBody.size());
+  EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end()));
+}
+
+TEST(HttpClient, FollowsRelocationAndBoundsALoop) {
+  HttpServer server;
+  server.Route(QStringLiteral("/old"), HttpServer::Relocate(server.Url(QStringLiteral("/new"))));
+  server.Route(QStringLiteral("/new"), HttpServer::Answer("moved here"));
+  server.Route(QStringLiteral("/loop"), HttpServer::Relocate(server.Url(QStringLiteral("/loop"))));
+  THttpCli client;
+  EXPECT_EQ(RunRequest(client, server.Url(QStringLiteral("/old"))).body, QByteArray("moved here"));
+  EXPECT_EQ(client.StatusCode(), 200);
+
+  server.requests.clear();
+  const Outcome loop = RunRequest(client, server.Url(QStringLiteral("/loop")));
+  EXPECT_EQ(client.StatusCode(), kStatusNoAnswer);
+  EXPECT_NE(loop.error, 0);
+  EXPECT_FALSE(client.ReasonPhrase().isEmpty());
+  EXPECT_LE(server.requests.size(), client.MaxRedirects + 1);
+}
+
+TEST(HttpClient, RefusedConnectionAndForeignSchemesFail) {
+  THttpCli client;
+  for (const QString& url : {QStringLiteral("http://127.0.0.1:%1/x").arg(HttpServer::RefusedPort()),
+                             QStringLiteral("file:///etc/hostname"), QStringLiteral("ftp://127.0.0.1/x"),
+                             QStringLiteral("not a url")}) {
+    const Outcome out = RunRequest(client, url);
+    EXPECT_EQ(client.StatusCode(), kStatusNoAnswer) << url.toStdString();
+    EXPECT_NE(out.error, 0) << url.toStdString();
+    EXPECT_FALSE(client.ReasonPhrase().isEmpty()) << url.toStdString();
+    EXPECT_TRUE(out.body.isEmpty()) << url.toStdString();
+  }
+}
+
+TEST(HttpClient, SecondStartWhileBusyRaises) {
+  HttpServer server;
+  server.Route(QStringLiteral("/slow"), Scripted(HttpServer::Answer(kBody), Script::Silent));
+  THttpCli client;
+  client.URL = server.Url(QStringLiteral("/slow"));
+  client.GetASync();
+  EXPECT_THROW(client.GetASync(), EHttpException);
+  client.Cancel();
+  EXPECT_FALSE(client.Busy());
+}
+
+TEST(HttpClient, AbortEndsOnceWithReason) {
+  HttpServer server;
+  server.Route(QStringLiteral("/held"), Scripted(HttpServer::Answer(kBody), Script::Hold));
+  THttpCli client;
+  int done = 0;
+  client.OnRequestDone = [&](int) { ++done; };
+  client.OnDocData = [&] { client.Abort(); };
+  client.URL = server.Url(QStringLiteral("/held"));
+  client.GetASync();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return done > 0; }, 5000));
+  QTest::qWait(50);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(client.StatusCode(), kStatusNoAnswer);
+  EXPECT_EQ(client.ReasonPhrase(), QStringLiteral("Request aborted"));
+}
+
+// An empty proxy host means a direct connection even when the environment names a proxy.
+TEST(HttpClient, EmptyProxyIgnoresEnvironment) {
+  HttpServer server;
+  server.Route(QStringLiteral("/p"), HttpServer::Answer("direct"));
+  const QByteArray deadProxy = "http://127.0.0.1:" + QByteArray::number(HttpServer::RefusedPort());
+  qputenv("http_proxy", deadProxy);
+  qputenv("HTTP_PROXY", deadProxy);
+  THttpCli client;
+  EXPECT_EQ(RunRequest(client, server.Url(QStringLiteral("/p"))).body, QByteArray("direct"));
+
+  client.Proxy = QStringLiteral("127.0.0.1");
+  client.ProxyPort = QString::number(HttpServer::RefusedPort());
+  RunRequest(client, server.Url(QStringLiteral("/p")));
+  EXPECT_EQ(client.StatusCode(), kStatusNoAnswer) << "a named proxy is used";
+  qunsetenv("http_proxy");
+  qunsetenv("HTTP_PROXY");
+}
+
+}  // namespace
+}  // namespace vn

@@ -1,0 +1,116 @@
+// The scripted HTTP server of the update tests.
+#include "httpserver.h"
+
+#include <QTimer>
+#include <memory>
+
+namespace vn::test {
+
+HttpServer::HttpServer() {
+  server_.listen(QHostAddress::LocalHost, 0);
+  connect(&server_, &QTcpServer::newConnection, this, [this] {
+    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+      auto buffer = std::make_shared<QByteArray>();
+      connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+        if (buffer->contains("\r\n\r\n")) return;  // one request per connection
+        *buffer += socket->readAll();
+        if (!buffer->contains("\r\n\r\n")) return;
+        const QList<QByteArray> requestLine = buffer->left(buffer->indexOf("\r\n")).split(' ');
+        const QByteArray path = requestLine.size() > 1 ? requestLine.at(1) : QByteArray();
+        requests << path;
+        socket->setProperty("path", path);
+        Serve(socket);
+      });
+      connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+  });
+}
+
+QString HttpServer::Url(const QString& path) const {
+  return QStringLiteral("http://127.0.0.1:%1%2").arg(Port()).arg(path);
+}
+
+Script HttpServer::Answer(const QByteArray& body, int status, const QByteArray& reason, bool announceLength) {
+  Script s;
+  s.head = "HTTP/1.1 " + QByteArray::number(status) + (reason.isEmpty() ? QByteArray() : " " + reason) +
+           "\r\nContent-Type: text/html\r\nConnection: close";
+  if (announceLength) s.head += "\r\nContent-Length: " + QByteArray::number(body.size());
+  s.body = body;
+  return s;
+}
+
+Script HttpServer::Relocate(const QString& location) {
+  Script s = Answer("moved", 302, "Found");
+  s.head += "\r\nLocation: " + location.toUtf8();
+  return s;
+}
+
+quint16 HttpServer::RefusedPort() {
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost, 0);
+  const quint16 port = probe.serverPort();
+  probe.close();
+  return port;
+}
+
+void HttpServer::Serve(QTcpSocket* socket) {
+  const QByteArray path = socket->property("path").toByteArray();
+  const Script script = routes_.value(path, Answer("no such page", 404, "Not Found"));
+  if (script.mode == Script::Silent) return;
+  const QByteArray head = script.head + "\r\n\r\n";
+  const qsizetype half = script.body.size() / 2;
+  switch (script.mode) {
+    case Script::Silent:
+      break;
+    case Script::Whole:
+      socket->write(head + script.body);
+      socket->disconnectFromHost();
+      break;
+    case Script::Stall:
+      socket->write(head + script.body.left(half));
+      break;
+    case Script::CloseEarly:
+      socket->write(head + script.body.left(half));
+      socket->disconnectFromHost();
+      break;
+    case Script::Hold:
+      socket->write(head + script.body.left(half));
+      held_.append({QPointer<QTcpSocket>(socket), script.body.mid(half)});
+      break;
+    case Script::Trickle: {
+      socket->write(head);
+      auto* timer = new QTimer(socket);
+      auto at = std::make_shared<qsizetype>(0);
+      const QByteArray body = script.body;
+      connect(timer, &QTimer::timeout, socket, [socket, timer, at, body] {
+        if (*at >= body.size()) {
+          timer->stop();
+          socket->disconnectFromHost();
+          return;
+        }
+        socket->write(body.mid((*at)++, 1));
+      });
+      timer->start(script.trickleMs);
+      break;
+    }
+  }
+}
+
+void HttpServer::Release() {
+  for (auto& [socket, rest] : held_) {
+    if (!socket) continue;
+    socket->write(rest);
+    socket->disconnectFromHost();
+  }
+  held_.clear();
+}
+
+QByteArray VersionPage(const QList<QPair<QByteArray, QByteArray>>& values) {
+  QByteArray page = "<HTML>\r\n<HEAD>\r\n<TITLE>Varnello</TITLE>\r\n";
+  for (const auto& [name, value] : values)
+    page += "<META HTTP-EQUIV=\"" + name + "\" CONTENT=\"" + value + "\">\r\n";
+  page += "</HEAD>\r\n<BODY>Newest release</BODY>\r\n</HTML>\r\n";
+  return page;
+}
+
+}  // namespace vn::test

@@ -1,0 +1,61 @@
+// A scripted HTTP server on 127.0.0.1 for the update tests: whole answers, stalls, trickles,
+// early closes, held bodies, redirects; it records every requested path.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace vn::test {
+
+struct Script {
+  enum Mode {
+    Whole,       // head and body at once, then close
+    Silent,      // accept the request and never answer
+    Stall,       // the head and the first half of the body, then nothing
+    Trickle,     // the head, then one body byte every trickleMs
+    CloseEarly,  // the head and the first half of the body, then close
+    Hold,        // the head and the first half of the body; the rest after Release()
+  };
+  QByteArray head;  // status line and headers, without the blank line
+  QByteArray body;
+  Mode mode = Whole;
+  int trickleMs = 100;
+};
+
+class HttpServer : public QObject {
+  Q_OBJECT
+ public:
+  HttpServer();
+  quint16 Port() const { return server_.serverPort(); }
+  QString Url(const QString& path) const;
+
+  // An answer with Content-Length (unless announceLength is false) and "Connection: close".
+  static Script Answer(const QByteArray& body, int status = 200, const QByteArray& reason = "OK",
+                       bool announceLength = true);
+  static Script Relocate(const QString& location);
+
+  void Route(const QString& path, const Script& script) { routes_[path.toUtf8()] = script; }
+  // Paths requested so far, in order.
+  QList<QByteArray> requests;
+  // Sends the rest of every held body.
+  void Release();
+
+  // A port on which nothing listens.
+  static quint16 RefusedPort();
+
+ private:
+  void Serve(QTcpSocket* socket);
+  QTcpServer server_;
+  QMap<QByteArray, Script> routes_;
+  QList<QPair<QPointer<QTcpSocket>, QByteArray>> held_;
+};
+
+// A version page with one META line per name/value pair, in the shape the maker publishes.
+QByteArray VersionPage(const QList<QPair<QByteArray, QByteArray>>& values);
+
+}  // namespace vn::test
