@@ -161,7 +161,6 @@ QByteArray LineEndOf(const QByteArray& t) {
   const qsizetype i = t.indexOf('\n');
   const qsizetype j = t.indexOf('\r');
   if (j >= 0 && (i < 0 || j < i)) return (j + 1 < t.size() && t[j + 1] == '\n') ? "\r\n" : "\r";
-  if (i >= 0) return "\n";
   return "\n";
 }
 

@@ -74,7 +74,11 @@ TSessionEnd::TSessionEnd(std::function<void()> onEnd, QObject* parent)
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (std::size_t i = 0; i < std::size(kSignals); ++i) ::sigaction(kSignals[i], &action, &saved_->old[i]);
+  for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+    ::sigaction(kSignals[i], nullptr, &saved_->old[i]);
+    // A signal ignored from the start (nohup) stays ignored.
+    if (saved_->old[i].sa_handler != SIG_IGN) ::sigaction(kSignals[i], &action, nullptr);
+  }
 
   if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     // The session manager expects the data committed before this signal returns.

@@ -4,7 +4,8 @@
 // the thread that created the object and runs the callback there, through Guard(). The desktop
 // session's end (QGuiApplication::commitDataRequest) runs the same callback. A second signal of the
 // three before the program has ended takes the signal's default action, so a program stuck in a
-// modal loop still ends on a repeated Ctrl+C or kill.
+// modal loop still ends on a repeated Ctrl+C or kill. A signal that was ignored when the object
+// was made (nohup) stays ignored.
 //
 //   TSessionEnd sessionEnd([&window] { window.close(); });  // FormClose saves the settings
 #pragma once

@@ -56,6 +56,23 @@ TEST(SessionEndTest, PutsBackThePreviousHandlers) {
   for (int i = 0; i < 3; ++i) ::sigaction(signals[i], &before[i], nullptr);
 }
 
+TEST(SessionEndTest, AnIgnoredSignalStaysIgnored) {
+  struct sigaction ignore = {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  struct sigaction before = {};
+  ASSERT_EQ(::sigaction(SIGHUP, &ignore, &before), 0);
+  int calls = 0;
+  {
+    TSessionEnd sessionEnd([&calls] { ++calls; });
+    ::raise(SIGHUP);
+    QDeadlineTimer settle(200);  // the byte of a handled signal would be read within one pass
+    while (!settle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  EXPECT_EQ(calls, 0);
+  ::sigaction(SIGHUP, &before, nullptr);
+}
+
 class RecordingHandler : public ExceptionHandler {
  public:
   void HandleException(QObject*, std::exception_ptr e) override {
@@ -101,6 +118,7 @@ TEST(SessionEndDeathTest, ASecondSignalEndsTheProgram) {
 }  // namespace vn
 
 int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
