@@ -1,11 +1,76 @@
-// Placeholder PDF writer until the printing layer renders the chart.
+// The chart tool's PDF writer: runs the payment chart report over the chart and prints it to a PDF.
 #include "cli/pdf_output.h"
+
+#include <QGuiApplication>
+#include <QPrinter>
+#include <exception>
+#include <memory>
+
+#include "platform/product.h"
+#include "platform/report.h"
+#include "print/chartsource.h"
+#include "print/qrpaymentchart.h"
 
 namespace vn {
 
-int WriteChartPdf(const CliChart&, const std::string&, std::string& error) {
-  error = "PDF output is not available";
-  return 2;
+namespace {
+
+class CliChartSource : public ChartSource {
+ public:
+  explicit CliChartSource(const CliChart& chart) : chart_(chart) {}
+  int RowCount() const override { return chart_.grid.RowCount(); }
+  QString Cell(int col, int row) const override { return QString::fromStdString(chart_.grid.Cell(col, row)); }
+  int CalcModeIndex() const override { return chart_.mode; }
+  double LoanValue() const override { return chart_.loan; }
+  double InterestValue() const override { return chart_.rate; }
+  double TermValue() const override { return chart_.term; }
+  double PaymentValue() const override { return chart_.payment; }
+  QString LoanStepText() const override { return QString::fromStdString(chart_.loanStepText); }
+  QString RateStepText() const override { return QString::fromStdString(chart_.rateStepText); }
+  QString PaymentStepText() const override { return QString::fromStdString(chart_.paymentStepText); }
+  QString MakerHost() const override { return QString::fromUtf8(product::kDefaultMakerHost); }
+  RegionalSettings Regional() const override { return chart_.regional; }
+
+ private:
+  const CliChart& chart_;
+};
+
+// Text layout needs a GUI application; a command-line run has no display, so it draws offscreen.
+std::unique_ptr<QGuiApplication> EnsureGuiApplication() {
+  if (QCoreApplication::instance()) return nullptr;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "varnello-chart";
+  static char* argv[] = {name, nullptr};
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+}  // namespace
+
+int WriteChartPdf(const CliChart& chart, const std::string& outputFile, std::string& error) {
+  if (outputFile.empty()) {
+    error = "no output file given for PDF output";
+    return 2;
+  }
+  const auto app = EnsureGuiApplication();
+  try {
+    CliChartSource source(chart);
+    TQRPaymentChart report(source);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(outputFile));
+    const bool made = report.Rep.Prepare(&printer) && QRPrinter().Print(&printer);
+    QRPrinter().Cleanup();
+    if (!made) {
+      error = "the chart was not printed";
+      return 1;
+    }
+  } catch (const std::exception& e) {
+    QRPrinter().Cleanup();
+    error = std::string(e.what()) + ": " + outputFile;
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace vn

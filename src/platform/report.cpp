@@ -60,6 +60,7 @@ class Progress {
     if (dialog_) {
       dialog_->setLabelText(text_ + QStringLiteral("\nPage ") + QString::number(page));
       QCoreApplication::processEvents();
+      if (dialog_ && dialog_->wasCanceled()) QRPrinter().Cancel();
     }
   }
 
@@ -89,9 +90,16 @@ QFont ReportFont(int height, bool bold) {
 
 TQRLabel::TQRLabel() : Font(ReportFont(11)) {}
 
-void TQRLabel::Print(QPainter& painter, double bandTop) {
-  painter.setFont(Font);
-  painter.setPen(Color);
+void TQRPage::Play(QPainter& painter) const {
+  // Each operation sets all it uses; a transform it sets lasts to the end of the page.
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  for (const auto& operation : operations_) operation(painter);
+  painter.restore();
+}
+
+void TQRLabel::Print(TQRPage& page, double bandTop) {
   QRectF box(Left, bandTop + Top, Width, Height);
   if (AutoSize) {
     // Wide enough for any text: a sized label grows away from its anchor edge.
@@ -101,26 +109,38 @@ void TQRLabel::Print(QPainter& painter, double bandTop) {
     else if (Alignment == TQRAlignment::Left)
       box.setWidth(kRoom);
   }
-  painter.drawText(box, ToAlignFlag(Alignment) | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine,
-                   Caption);
+  const int flags = ToAlignFlag(Alignment) | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine;
+  page.Add([font = Font, color = Color, box, flags, text = Caption](QPainter& painter) {
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(box, flags, text);
+  });
 }
 
-void TQRSysData::Print(QPainter& painter, double bandTop) {
+void TQRSysData::Print(TQRPage& page, double bandTop) {
   Caption = Text + QLocale::system().toString(Now(), QLocale::ShortFormat);
-  TQRLabel::Print(painter, bandTop);
+  TQRLabel::Print(page, bandTop);
 }
 
-void TQRShape::Print(QPainter& painter, double bandTop) {
+void TQRShape::Print(TQRPage& page, double bandTop) {
   QPen pen(PenColor);
   pen.setWidthF(PenWidth);
-  painter.setPen(pen);
-  painter.setBrush(Qt::NoBrush);
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::MiterJoin);
   const double half = PenWidth / 2;
   if (Shape == TQRShapeKind::HorLine) {
     const double y = bandTop + Top + Height / 2;
-    painter.drawLine(QPointF(Left, y), QPointF(Left + Width, y));
+    page.Add([pen, line = QLineF(Left, y, Left + Width, y)](QPainter& painter) {
+      painter.setPen(pen);
+      painter.drawLine(line);
+    });
   } else {
-    painter.drawRect(QRectF(Left + half, bandTop + Top + half, Width - PenWidth, Height - PenWidth));
+    const QRectF box(Left + half, bandTop + Top + half, Width - PenWidth, Height - PenWidth);
+    page.Add([pen, box](QPainter& painter) {
+      painter.setPen(pen);
+      painter.setBrush(Qt::NoBrush);
+      painter.drawRect(box);
+    });
   }
 }
 
@@ -149,8 +169,8 @@ TQRShape& TQRBand::AddShape(TQRShapeKind kind, double left, double top, double w
   return ref;
 }
 
-void TQRBand::Print(QPainter& painter, double top) const {
-  for (const auto& element : elements_) element->Print(painter, top);
+void TQRBand::Print(TQRPage& page, double top) const {
+  for (const auto& element : elements_) element->Print(page, top);
 }
 
 // ---- report printer
@@ -168,8 +188,8 @@ QPrinter& TQRPrinter::Printer() {
   return *printer_;
 }
 
-const QPicture& TQRPrinter::Page(int pageNumber) const {
-  static const QPicture empty;
+const TQRPage& TQRPrinter::Page(int pageNumber) const {
+  static const TQRPage empty;
   if (pageNumber < 1 || pageNumber > PageCount()) return empty;
   return pages_[static_cast<std::size_t>(pageNumber - 1)];
 }
@@ -197,7 +217,7 @@ bool TQRPrinter::Print(QPrinter* target) {
     if (i > 0) printer.newPage();
     painter.resetTransform();
     painter.scale(printer.logicalDpiX() / kReportUnitsPerInch, printer.logicalDpiY() / kReportUnitsPerInch);
-    painter.drawPicture(0, 0, pages_[static_cast<std::size_t>(i)]);
+    pages_[static_cast<std::size_t>(i)].Play(painter);
   }
   return painter.end();
 }
@@ -239,9 +259,8 @@ bool TQuickRep::Prepare(QPrinter* printer) {
 
   Progress progress(qr.ProgressCaption, QStringLiteral("Preparing report ") + ReportTitle,
                     qr.ProgressDelayMs);
-  std::vector<QPicture> pages;
-  QPicture picture;
-  QPainter painter;
+  std::vector<TQRPage> pages;
+  TQRPage page;
   double y = 0;
   int detailsOnPage = 0;
   const double footerTop = paper.height() - BottomMargin - PageFooter.Height;
@@ -250,15 +269,13 @@ bool TQuickRep::Prepare(QPrinter* printer) {
     bool print = true;
     if (band.BeforePrint) band.BeforePrint(band, print);
     if (!print) return;
-    band.Print(painter, y);
+    band.Print(page, y);
     y += band.Height;
   };
   auto startPage = [&] {
     if (pages.size() >= kMaxPages) throw std::runtime_error("The report has too many pages.");
-    picture = QPicture();
-    painter.begin(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(LeftMargin, 0);
+    page = TQRPage();
+    page.Add([left = LeftMargin](QPainter& painter) { painter.translate(left, 0); });
     y = TopMargin;
     detailsOnPage = 0;
     const bool first = pages.empty();
@@ -269,19 +286,13 @@ bool TQuickRep::Prepare(QPrinter* printer) {
   auto endPage = [&] {
     y = footerTop;
     printBand(PageFooter);
-    painter.end();
-    // The paper's frame, so that the page keeps its size wherever its drawing ends.
-    picture.setBoundingRect(QRect(0, 0, qRound(paper.width()), qRound(paper.height())));
-    pages.push_back(picture);
+    pages.push_back(std::move(page));
   };
 
   startPage();
   for (;;) {
     progress.Step(static_cast<int>(pages.size()) + 1);
-    if (qr.cancelled_) {
-      painter.end();
-      return false;
-    }
+    if (qr.cancelled_) return false;
     bool more = false;
     if (OnNeedData) OnNeedData(*this, more);
     if (!more) break;
@@ -294,7 +305,7 @@ bool TQuickRep::Prepare(QPrinter* printer) {
       endPage();
       startPage();
     }
-    Detail.Print(painter, y);
+    Detail.Print(page, y);
     y += Detail.Height;
     ++detailsOnPage;
   }

@@ -6,7 +6,8 @@
 // false one) and the page footer at the foot of each page. Each band's BeforePrint runs just before
 // the band is printed, so handlers fill labels with the values of that moment. Pages are recorded
 // paint operations in report units, held by the global report printer, which shows them (preview
-// hook or its standard preview) and prints them.
+// hook or its standard preview) and prints them. (Our own record rather than QPicture: QPicture
+// replays text at the recording device's font resolution, which breaks scaling to a printer.)
 //
 //   rep.OnNeedData = [&](TQuickRep&, bool& more) { more = row < rows; if (more) fill(row++); };
 //   rep.Preview();   // runs, calls QRPrinter().OnPreview, then discards the pages
@@ -15,7 +16,6 @@
 #include <QColor>
 #include <QDateTime>
 #include <QFont>
-#include <QPicture>
 #include <QSizeF>
 #include <QString>
 #include <functional>
@@ -36,11 +36,22 @@ inline constexpr double kReportUnitsPerInch = 96.0;
 
 enum class TQRAlignment { Left, Center, Right };
 
+// One page: the paint operations of its bands in report units, replayed on any painter (screen,
+// image or printer) scaled to its resolution.
+class TQRPage {
+ public:
+  void Add(std::function<void(QPainter&)> operation) { operations_.push_back(std::move(operation)); }
+  void Play(QPainter& painter) const;
+
+ private:
+  std::vector<std::function<void(QPainter&)>> operations_;
+};
+
 // One printable element of a band; positions are relative to the band.
 class TQRPrintable {
  public:
   virtual ~TQRPrintable() = default;
-  virtual void Print(QPainter& painter, double bandTop) = 0;
+  virtual void Print(TQRPage& page, double bandTop) = 0;
   double Left = 0, Top = 0, Width = 0, Height = 0;
 };
 
@@ -49,7 +60,7 @@ class TQRPrintable {
 class TQRLabel : public TQRPrintable {
  public:
   TQRLabel();
-  void Print(QPainter& painter, double bandTop) override;
+  void Print(TQRPage& page, double bandTop) override;
   QString Caption;
   QFont Font;  // the report's default: Arial 8 pt (height 11)
   QColor Color = Qt::black;
@@ -60,7 +71,7 @@ class TQRLabel : public TQRPrintable {
 // The system's date and time after a fixed text ("Printed at "), taken when the band prints.
 class TQRSysData : public TQRLabel {
  public:
-  void Print(QPainter& painter, double bandTop) override;
+  void Print(TQRPage& page, double bandTop) override;
   QString Text;
   std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };
 };
@@ -70,7 +81,7 @@ enum class TQRShapeKind { Rectangle, HorLine };
 // A rectangle outline (no fill) or a horizontal rule across the middle of its box.
 class TQRShape : public TQRPrintable {
  public:
-  void Print(QPainter& painter, double bandTop) override;
+  void Print(TQRPage& page, double bandTop) override;
   TQRShapeKind Shape = TQRShapeKind::Rectangle;
   QColor PenColor = Qt::black;
   double PenWidth = 1;
@@ -93,7 +104,7 @@ class TQRBand {
   // Runs before the band prints; a false answer leaves the band out this time.
   std::function<void(TQRBand&, bool& printBand)> BeforePrint;
 
-  void Print(QPainter& painter, double top) const;
+  void Print(TQRPage& page, double top) const;
 
  private:
   std::vector<std::unique_ptr<TQRPrintable>> elements_;
@@ -112,8 +123,8 @@ class TQRPrinter {
   QPrinter& Printer();
 
   int PageCount() const { return static_cast<int>(pages_.size()); }
-  // Page index from 1; an empty picture outside 1..PageCount().
-  const QPicture& Page(int pageNumber) const;
+  // Page index from 1; an empty page outside 1..PageCount().
+  const TQRPage& Page(int pageNumber) const;
   QSizeF PaperSize() const { return paperSize_; }  // report units, of the held pages
   bool Idle() const { return !busy_; }
 
@@ -140,7 +151,7 @@ class TQRPrinter {
   void ShowStandardPreview();
 
   std::unique_ptr<QPrinter> printer_;
-  std::vector<QPicture> pages_;
+  std::vector<TQRPage> pages_;
   QSizeF paperSize_;
   bool busy_ = false;
   bool cancelled_ = false;

@@ -42,7 +42,7 @@ class TQRPreview::PageView : public QWidget {
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.translate(page.topLeft());
     painter.scale(scale, scale);
-    painter.drawPicture(0, 0, QRPrinter().Page(owner_->PageNumber()));
+    QRPrinter().Page(owner_->PageNumber()).Play(painter);
   }
 
  private:

@@ -1,0 +1,262 @@
+// The payment chart rendered to PDF and read back: titles, header values, captions, cells, footer.
+#include <gtest/gtest.h>
+
+#include <QPageSize>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "platform/report.h"
+#include "print/printcommands.h"
+#include "print/qrpaymentchart.h"
+#include "print_support.h"
+#include "support/fakes.h"
+
+namespace vn::test {
+namespace {
+
+constexpr double kPointsPerUnit = 72.0 / 96.0;
+
+class PaymentChartTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    QPrinter& printer = QRPrinter().Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString());
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    QRPrinter().OnPreview = nullptr;
+  }
+  void TearDown() override {
+    QRPrinter().OnPreview = nullptr;
+    QRPrinter().Cleanup();
+  }
+  // Runs the chart and prints its pages to a PDF; returns the file's path.
+  QString RunToPdf(const QString& name = QStringLiteral("chart.pdf")) {
+    const QString path = dir.filePath(name);
+    EXPECT_TRUE(chart.Rep.Prepare());
+    EXPECT_TRUE(PrintHeldPagesToPdf(path));
+    QRPrinter().Cleanup();
+    return path;
+  }
+  // Index of the layout line that starts with the cells of grid row 0.
+  static std::size_t FirstCellLine(const std::vector<QStringList>& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].value(0) == QStringLiteral("c0r0")) return i;
+    return lines.size();
+  }
+  static QString Joined(const std::vector<QStringList>& lines) {
+    QStringList all;
+    for (const QStringList& line : lines) all << line.join(QLatin1Char(' '));
+    return all.join(QLatin1Char('\n'));
+  }
+
+  QTemporaryDir dir;
+  FakeChartSource source;
+  TQRPaymentChart chart{source};
+};
+
+struct ModeCase {
+  const char* name;
+  int mode;
+  RegionalSettings regional;
+  const char* title;
+  const char* header;    // the three names and values, in order
+  const char* captions;  // the two increment captions, in order
+};
+
+const RegionalSettings kGerman{",", ".", "\u20AC", 3, 8};
+
+const ModeCase kModes[] = {
+    {"Payments", 0, RegionalSettings::UnitedStates(), "Chart of Monthly Payments",
+     "Loan Amount: $100,000.00 Interest Rate: 8.75% Term: 360 months",
+     "Loan Amounts incremented by $1000 Interest Rates incremented by 1/2%"},
+    {"Loans", 1, RegionalSettings::UnitedStates(), "Chart of Loan Amounts",
+     "Term: 360 months Interest Rate: 8.75% Payment: $786.70",
+     "Payment Amounts incremented by $100 Interest Rates incremented by 1/2%"},
+    {"Rates", 2, RegionalSettings::UnitedStates(), "Chart of Interest Rates",
+     "Loan Amount: $100,000.00 Payment: $786.70 Term: 360 months",
+     "Loan Amounts incremented by $1000 Payment Amounts incremented by $100"},
+    {"Terms", 3, RegionalSettings::UnitedStates(), "Chart of Terms in Months",
+     "Loan Amount: $100,000.00 Interest Rate: 8.75% Payment: $786.70",
+     "Loan Amounts incremented by $1000 Payment Amounts incremented by $100"},
+    {"PaymentsGerman", 0, kGerman, "Chart of Monthly Payments",
+     "Loan Amount: 100.000,00 \u20AC Interest Rate: 8,75% Term: 360 months",
+     "Loan Amounts incremented by $1000 Interest Rates incremented by 1/2%"},
+};
+
+class ChartModes : public PaymentChartTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(ChartModes, PrintsTitleHeaderCellsAndFooterOnOnePage) {
+  const ModeCase& c = GetParam();
+  source.mode = c.mode;
+  source.regional = c.regional;
+  const QString path = RunToPdf();
+  ASSERT_EQ(PdfPageCount(path), 1);
+  const auto lines = LayoutLines(PdfText(path));
+  const QString text = Joined(lines);
+
+  EXPECT_EQ(lines.front().join(QLatin1Char(' ')), QString::fromUtf8(c.title));
+  EXPECT_TRUE(text.contains(QString::fromUtf8(c.header))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QString::fromUtf8(c.captions))) << text.toStdString();
+
+  const std::size_t first = FirstCellLine(lines);
+  ASSERT_LE(first + 12, lines.size()) << text.toStdString();
+  for (int row = 0; row < 12; ++row) {
+    QStringList expected;
+    for (int col = 0; col < 8; ++col) expected << QStringLiteral("c%1r%2").arg(col).arg(row);
+    EXPECT_EQ(lines[first + static_cast<std::size_t>(row)], expected) << "grid row " << row;
+  }
+
+  EXPECT_TRUE(text.contains(QStringLiteral("Varnello, 1.6.09 Printed at "))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral(" www.varnello.example.com\n")));
+  EXPECT_TRUE(text.contains(QStringLiteral(
+      "NOTE: While effort was made to ensure the accuracy of these calculations, there is NO "
+      "WARRANTY, expressed or implied, for the accuracy or\napplicability of this information to your "
+      "particular financial situation. Please consult your own qualified advisor before making "
+      "financial decisions.")))
+      << text.toStdString();
+  EXPECT_TRUE(text.endsWith(QStringLiteral("financial decisions.")));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, ChartModes, ::testing::ValuesIn(kModes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Elements stand where the layout puts them: anchors of sized labels, centred cells, row pitch.
+TEST_F(PaymentChartTest, ElementsStandAtTheirLayoutPositions) {
+  const QString path = RunToPdf();
+  const auto words = PdfWords(path);
+  const double tolerance = 1.5;  // points
+  EXPECT_NEAR(FindWord(words, QStringLiteral("Chart")).xMin, 45 * kPointsPerUnit, tolerance);
+  EXPECT_NEAR(FindWord(words, QStringLiteral("Amount:")).xMax, 156 * kPointsPerUnit, tolerance);
+  EXPECT_NEAR(FindWord(words, QStringLiteral("$100,000.00")).xMin, 161 * kPointsPerUnit, tolerance);
+  EXPECT_NEAR(FindWord(words, QStringLiteral("Rate:")).xMax, 412 * kPointsPerUnit, tolerance);
+  EXPECT_NEAR(FindWord(words, QStringLiteral("8.75%")).xMin, 418 * kPointsPerUnit, tolerance);
+  EXPECT_NEAR(FindWord(words, QStringLiteral("Term:")).xMax, 631 * kPointsPerUnit, tolerance);
+  EXPECT_NEAR(FindWord(words, QStringLiteral("360")).xMin, 637 * kPointsPerUnit, tolerance);
+  EXPECT_NEAR(FindWord(words, QStringLiteral("www.varnello.example.com")).xMax, 740 * kPointsPerUnit,
+              tolerance);
+  EXPECT_NEAR(FindWord(words, QStringLiteral("Varnello,")).xMin, 45 * kPointsPerUnit, tolerance);
+  const PdfWord printed = FindWord(words, QStringLiteral("Printed"));
+  EXPECT_GT(printed.xMin, 314 * kPointsPerUnit - 20);  // centred in 314..470
+
+  const double labelLefts[] = {49, 137, 223, 309, 396, 482, 568, 654};
+  for (int col = 0; col < 8; ++col) {
+    for (int row : {0, 11}) {
+      const PdfWord cell = FindWord(words, QStringLiteral("c%1r%2").arg(col).arg(row));
+      EXPECT_NEAR((cell.xMin + cell.xMax) / 2, (labelLefts[col] + 41) * kPointsPerUnit, tolerance)
+          << "column " << col << " row " << row;
+    }
+  }
+  const double pitch =
+      FindWord(words, QStringLiteral("c0r11")).yMin - FindWord(words, QStringLiteral("c0r0")).yMin;
+  EXPECT_NEAR(pitch, 11 * 24 * kPointsPerUnit, tolerance);
+}
+
+TEST_F(PaymentChartTest, EmptyGridCellPrintsAsEmptyOutlinedCell) {
+  source.cells[3][5].clear();
+  ASSERT_TRUE(chart.Rep.Prepare());
+  const QImage page = RenderHeldPage(1);
+  const auto lines = LayoutLines([&] {
+    const QString path = dir.filePath(QStringLiteral("empty.pdf"));
+    EXPECT_TRUE(PrintHeldPagesToPdf(path));
+    return PdfText(path);
+  }());
+  QRPrinter().Cleanup();
+
+  // Row 5 of the detail lines, below the title (120) and the page header (83), 24 units a line.
+  const int top = 120 + 83 + 5 * 24;
+  auto inkInside = [&](int left, int width) {
+    int dark = 0;
+    for (int y = top + 2; y < top + 20; ++y)
+      for (int x = left + 2; x < left + width - 2; ++x)
+        if (qGray(page.pixel(x, y)) < 200) ++dark;
+    return dark;
+  };
+  auto outlined = [&](int left, int width) {
+    const QColor edges[] = {page.pixelColor(left, top + 11), page.pixelColor(left + width - 1, top + 11),
+                            page.pixelColor(left + width / 2, top),
+                            page.pixelColor(left + width / 2, top + 21)};
+    for (const QColor& edge : edges)
+      if (qAbs(edge.red() - 0xC0) > 24 || edge.red() != edge.blue()) return false;
+    return true;
+  };
+  EXPECT_TRUE(outlined(308, 85)) << "the empty cell keeps its silver outline";
+  EXPECT_EQ(inkInside(308, 85), 0) << "the empty cell has no text";
+  EXPECT_TRUE(outlined(222, 85));
+  EXPECT_GT(inkInside(222, 85), 0) << "a filled neighbour shows its text";
+
+  const std::size_t first = FirstCellLine(lines);
+  ASSERT_LT(first + 5, lines.size());
+  EXPECT_EQ(lines[first + 5],
+            (QStringList{QStringLiteral("c0r5"), QStringLiteral("c1r5"), QStringLiteral("c2r5"),
+                         QStringLiteral("c4r5"), QStringLiteral("c5r5"), QStringLiteral("c6r5"),
+                         QStringLiteral("c7r5")}));
+}
+
+// The detail lines follow the grid's row count, read afresh at every request for a line.
+TEST_F(PaymentChartTest, DetailLinesFollowTheRowCount) {
+  for (int rows : {12, 5, 0}) {
+    SCOPED_TRACE(rows);
+    source.rows = rows;
+    source.rowCountCalls = 0;
+    const QString path = RunToPdf();
+    const auto lines = LayoutLines(PdfText(path));
+    int cellLines = 0;
+    for (const QStringList& line : lines)
+      if (line.value(0).startsWith(QStringLiteral("c0r"))) ++cellLines;
+    EXPECT_EQ(cellLines, rows);
+    EXPECT_EQ(source.rowCountCalls, rows + 1);
+    EXPECT_EQ(chart.ReportRow, rows);
+    EXPECT_EQ(PdfPageCount(path), 1);
+  }
+}
+
+// The print command runs the chart, shows its pages through the preview hook and discards them; a
+// second command starts again at grid row 0 with the grid and inputs as they are then.
+TEST_F(PaymentChartTest, PrintingTwiceStartsAgainAtRowZero) {
+  QStringList printed;
+  QRPrinter().OnPreview = [&] {
+    EXPECT_EQ(QRPrinter().ProgressCaption, QStringLiteral("Preparing Page"));
+    EXPECT_EQ(QRPrinter().PreviewCaption, QStringLiteral("Preview of Page"));
+    const QString path = dir.filePath(QStringLiteral("run%1.pdf").arg(printed.size()));
+    EXPECT_TRUE(PrintHeldPagesToPdf(path));
+    printed << PdfText(path);
+  };
+  PrintPaymentChart(chart);
+  EXPECT_EQ(QRPrinter().PageCount(), 0) << "pages are discarded after the preview";
+  source.cells[0][0] = QStringLiteral("again");
+  source.mode = 2;
+  source.payment = 1000;
+  PrintPaymentChart(chart);
+  ASSERT_EQ(printed.size(), 2);
+
+  const auto second = LayoutLines(printed[1]);
+  EXPECT_EQ(second.front().join(QLatin1Char(' ')), QStringLiteral("Chart of Interest Rates"));
+  EXPECT_TRUE(Joined(second).contains(QStringLiteral("Payment: $1,000.00")));
+  std::size_t first = 0;
+  while (first < second.size() && second[first].value(0) != QStringLiteral("again")) ++first;
+  ASSERT_LT(first + 12, second.size()) << printed[1].toStdString();
+  EXPECT_EQ(second[first + 1].value(0), QStringLiteral("c0r1"));
+  EXPECT_EQ(second[first + 11].value(0), QStringLiteral("c0r11"));
+  EXPECT_FALSE(second[first + 12].value(0).startsWith(QStringLiteral("c0r")));
+}
+
+// Printer setup edits the report printer's printer; its paper holds for the next run, its
+// orientation does not.
+TEST_F(PaymentChartTest, PrinterSetupChoiceHoldsExceptOrientation) {
+  struct ChoosingDialogs : FakeFileDialogs {
+    bool PrinterSetup(QWidget* parent, QPrinter& printer) override {
+      printer.setPageSize(QPageSize(QPageSize::A5));
+      printer.setPageOrientation(QPageLayout::Landscape);
+      return FakeFileDialogs::PrinterSetup(parent, printer);
+    }
+  } dialogs;
+  SetupPrinter(dialogs, nullptr);
+  EXPECT_EQ(dialogs.printerSetupCalls, 1);
+  const QString path = RunToPdf();
+  EXPECT_EQ(PdfPageSize(path), QStringLiteral("420 x 595"));  // A5 portrait
+  EXPECT_EQ(QRPrinter().Printer().pageLayout().orientation(), QPageLayout::Portrait);
+}
+
+}  // namespace
+}  // namespace vn::test

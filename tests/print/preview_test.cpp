@@ -1,0 +1,325 @@
+// The print preview window driven with real key and mouse events over a report of several pages.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPageSize>
+#include <QPrinter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "platform/application.h"
+#include "platform/report.h"
+#include "print/frmpreview.h"
+#include "print_support.h"
+#include "support/fakes.h"
+#include "support/modal.h"
+
+namespace vn::test {
+namespace {
+
+class RecordingHandler : public ExceptionHandler {
+ public:
+  void HandleException(QObject*, std::exception_ptr e) override {
+    try {
+      std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+      messages << QString::fromUtf8(ex.what());
+    }
+  }
+  QStringList messages;
+};
+
+QString Flag(bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); }
+
+class PreviewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    QPrinter& printer = QRPrinter().Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);  // as on a machine without printers
+    printer.setOutputFileName(QString());
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    rep.Title.Height = 120;
+    rep.PageHeader.Height = 83;
+    rep.Detail.Height = 24;
+    line = &rep.Detail.AddLabel(45, 4, 300, 15);
+    rep.PageFooter.Height = 75;
+    rep.BeforePrint = [this](TQuickRep&, bool&) { next = 0; };
+    rep.OnNeedData = [this](TQuickRep&, bool& more) {
+      more = next < lines;
+      if (more) line->Caption = QStringLiteral("Line%1").arg(++next);
+    };
+    TApplication::Instance().SetOnException(&handler);
+  }
+  void TearDown() override {
+    preview.hide();
+    TApplication::Instance().SetOnException(nullptr);
+    QRPrinter().OnPreview = nullptr;
+    QRPrinter().Cleanup();
+  }
+  // Makes the pages and shows the window as the preview hook would, without a nested loop.
+  void Open(int detailLines) {
+    lines = detailLines;
+    ASSERT_TRUE(rep.Prepare());
+    preview.show();
+    preview.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&preview));
+  }
+  QString State() const {
+    return QStringLiteral("%1 prev=%2 next=%3")
+        .arg(preview.Label1->text())
+        .arg(Flag(preview.bbPrev->isEnabled()))
+        .arg(Flag(preview.bbNext->isEnabled()));
+  }
+  QString ZoomState() const {
+    return QStringLiteral("out=%1 100=%2 in=%3")
+        .arg(Flag(preview.bbZoomOut->isEnabled()))
+        .arg(Flag(preview.bbZoom100->isEnabled()))
+        .arg(Flag(preview.bbZoomIn->isEnabled()));
+  }
+
+  QTemporaryDir dir;
+  TQuickRep rep;
+  TQRLabel* line;
+  int lines = 0, next = 0;
+  FakeFileDialogs dialogs;
+  RecordingHandler handler;
+  TfrmPreview preview{dialogs};
+};
+
+TEST_F(PreviewTest, WindowLooksAsDesigned) {
+  Open(5);
+  EXPECT_EQ(preview.windowTitle(), QStringLiteral("Print Preview - Varnello 1.6.09"));
+  EXPECT_FALSE(preview.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(preview.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(preview.Panel1->height(), 30);
+  EXPECT_EQ(preview.bbZoomOut->text(), QStringLiteral(" Zoom &Out"));
+  EXPECT_EQ(preview.bbZoom100->text(), QStringLiteral(" &100%"));
+  EXPECT_EQ(preview.bbZoomIn->text(), QStringLiteral(" Zoom &In"));
+  EXPECT_EQ(preview.bbPrint->text(), QStringLiteral(" &Print"));
+  EXPECT_EQ(preview.bbClose->text(), QStringLiteral(" &Close"));
+  EXPECT_EQ(preview.bbPrev->toolTip(), QStringLiteral("Display previous page"));
+  EXPECT_EQ(preview.bbNext->toolTip(), QStringLiteral("Display next page"));
+  EXPECT_EQ(preview.bbClose->toolTip(), QStringLiteral("Close Print Preview"));
+}
+
+TEST_F(PreviewTest, OnePageChartIgnoresPagingKeys) {
+  Open(5);
+  ASSERT_EQ(QRPrinter().PageCount(), 1);
+  EXPECT_EQ(State(), QStringLiteral("Page 1 of 1 prev=false next=false"));
+  for (int key : {Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End}) {
+    QTest::keyClick(preview.QRPreview1, static_cast<Qt::Key>(key));
+    QTest::keyClick(preview.QRPreview1, static_cast<Qt::Key>(key), Qt::ControlModifier);
+  }
+  EXPECT_EQ(State(), QStringLiteral("Page 1 of 1 prev=false next=false"));
+  EXPECT_EQ(preview.QRPreview1->PageNumber(), 1);
+  EXPECT_EQ(preview.QRPreview1->VertScrollBar()->value(), 0) << "paging keys never reach the control";
+}
+
+struct KeyStep {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  const char* state;  // after the key
+};
+
+// From page 1 of 4, each key in turn; the control with the focus receives them.
+TEST_F(PreviewTest, KeysPageByTheKeyTable) {
+  Open(120);
+  ASSERT_EQ(QRPrinter().PageCount(), 4);
+  EXPECT_EQ(State(), QStringLiteral("Page 1 of 4 prev=false next=true"));
+  const Qt::KeyboardModifiers none = Qt::NoModifier, ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier,
+                              alt = Qt::AltModifier;
+  const KeyStep steps[] = {
+      {Qt::Key_PageDown, ctrl, "Page 4 of 4 prev=true next=false"},
+      {Qt::Key_PageUp, ctrl, "Page 1 of 4 prev=false next=true"},
+      {Qt::Key_End, none, "Page 4 of 4 prev=true next=false"},
+      {Qt::Key_Home, none, "Page 1 of 4 prev=false next=true"},
+      {Qt::Key_PageDown, none, "Page 2 of 4 prev=true next=true"},
+      {Qt::Key_PageDown, ctrl | shift, "Page 3 of 4 prev=true next=true"},  // not exactly Ctrl: plain
+      {Qt::Key_PageUp, none, "Page 2 of 4 prev=true next=true"},
+      {Qt::Key_PageUp, ctrl | alt, "Page 1 of 4 prev=false next=true"},  // not exactly Ctrl: plain
+      {Qt::Key_PageUp, none, "Page 1 of 4 prev=false next=true"},        // bbPrev disabled
+      {Qt::Key_Home, none, "Page 1 of 4 prev=false next=true"},
+      {Qt::Key_End, shift, "Page 4 of 4 prev=true next=false"},  // End with any modifiers
+      {Qt::Key_PageDown, none, "Page 4 of 4 prev=true next=false"},
+      {Qt::Key_End, none, "Page 4 of 4 prev=true next=false"},
+      {Qt::Key_Home, ctrl | alt, "Page 1 of 4 prev=false next=true"},
+  };
+  for (const KeyStep& step : steps) {
+    SCOPED_TRACE(QTest::toString(QKeySequence(step.key | step.modifiers).toString()));
+    QTest::keyClick(preview.QRPreview1, step.key, step.modifiers);
+    EXPECT_EQ(State(), QString::fromUtf8(step.state));
+    EXPECT_EQ(State().section(QLatin1Char(' '), 1, 1).toInt(), preview.QRPreview1->PageNumber());
+  }
+}
+
+TEST_F(PreviewTest, PagingButtonsFollowThePage) {
+  Open(120);
+  QTest::mouseClick(preview.bbNext, Qt::LeftButton);
+  EXPECT_EQ(State(), QStringLiteral("Page 2 of 4 prev=true next=true"));
+  QTest::mouseClick(preview.bbNext, Qt::LeftButton);
+  QTest::mouseClick(preview.bbNext, Qt::LeftButton);
+  EXPECT_EQ(State(), QStringLiteral("Page 4 of 4 prev=true next=false"));
+  QTest::mouseClick(preview.bbNext, Qt::LeftButton);  // disabled: nothing
+  EXPECT_EQ(preview.QRPreview1->PageNumber(), 4);
+  QTest::mouseClick(preview.bbPrev, Qt::LeftButton);
+  EXPECT_EQ(State(), QStringLiteral("Page 3 of 4 prev=true next=true"));
+}
+
+TEST_F(PreviewTest, ExactlyOneZoomButtonIsDisabled) {
+  Open(120);
+  EXPECT_EQ(ZoomState(), QStringLiteral("out=true 100=false in=true"));
+  EXPECT_EQ(preview.QRPreview1->Zoom(), 100);
+  const QWidget* page = preview.QRPreview1->widget();
+  const QWidget* viewport = preview.QRPreview1->viewport();
+
+  QTest::mouseClick(preview.bbZoomOut, Qt::LeftButton);
+  QCoreApplication::processEvents();  // the scroll area lays its bars out on the next pass
+  EXPECT_EQ(ZoomState(), QStringLiteral("out=false 100=true in=true"));
+  EXPECT_EQ(preview.QRPreview1->Mode(), TQRPreview::ZoomMode::FitPage);
+  EXPECT_LE(page->height(), viewport->height()) << "the whole page fits";
+  EXPECT_LE(page->width(), viewport->width());
+
+  QTest::mouseClick(preview.bbZoomIn, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ZoomState(), QStringLiteral("out=true 100=true in=false"));
+  EXPECT_EQ(preview.QRPreview1->Mode(), TQRPreview::ZoomMode::FitWidth);
+  EXPECT_LE(page->width(), viewport->width()) << "the page width fits";
+  EXPECT_GE(page->width(), viewport->width() - 30);
+  EXPECT_GT(page->height(), viewport->height());
+
+  QTest::mouseClick(preview.bbZoom100, Qt::LeftButton);
+  EXPECT_EQ(ZoomState(), QStringLiteral("out=true 100=false in=true"));
+  EXPECT_EQ(preview.QRPreview1->Zoom(), 100);
+  EXPECT_EQ(preview.QRPreview1->Mode(), TQRPreview::ZoomMode::Fixed);
+}
+
+TEST_F(PreviewTest, ArrowsScrollByFiftyPixels) {
+  Open(120);
+  preview.QRPreview1->SetZoom(300);  // room to scroll both ways
+  QScrollBar* horz = preview.QRPreview1->HorzScrollBar();
+  QScrollBar* vert = preview.QRPreview1->VertScrollBar();
+  ASSERT_GT(horz->maximum(), 200);
+  ASSERT_GT(vert->maximum(), 200);
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int horz, vert;
+  } steps[] = {
+      {Qt::Key_Down, Qt::NoModifier, 0, 50},     {Qt::Key_Down, Qt::ControlModifier, 0, 100},
+      {Qt::Key_Up, Qt::ShiftModifier, 0, 50},    {Qt::Key_Right, Qt::NoModifier, 50, 50},
+      {Qt::Key_Right, Qt::AltModifier, 100, 50}, {Qt::Key_Left, Qt::NoModifier, 50, 50},
+      {Qt::Key_Left, Qt::NoModifier, 0, 50},     {Qt::Key_Left, Qt::NoModifier, 0, 50},
+  };
+  for (const auto& step : steps) {
+    QTest::keyClick(preview.QRPreview1, step.key, step.modifiers);
+    EXPECT_EQ(horz->value(), step.horz);
+    EXPECT_EQ(vert->value(), step.vert);
+  }
+  EXPECT_EQ(preview.QRPreview1->PageNumber(), 1) << "arrows do not page";
+}
+
+TEST_F(PreviewTest, NextShowingStartsAtZoom100PageOneTopLeft) {
+  Open(120);
+  QTest::mouseClick(preview.bbZoomIn, Qt::LeftButton);
+  QTest::keyClick(preview.QRPreview1, Qt::Key_PageDown);
+  QTest::keyClick(preview.QRPreview1, Qt::Key_Down);
+  QTest::keyClick(preview.QRPreview1, Qt::Key_Down);
+  ASSERT_EQ(preview.QRPreview1->VertScrollBar()->value(), 100);
+  QTest::mouseClick(preview.bbClose, Qt::LeftButton);
+  EXPECT_FALSE(preview.isVisible());
+  EXPECT_EQ(preview.QRPreview1->PageNumber(), 1) << "closing goes to page 1 while the pages exist";
+  EXPECT_FALSE(preview.bbPrev->isEnabled());
+
+  preview.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&preview));
+  EXPECT_EQ(preview.QRPreview1->Zoom(), 100);
+  EXPECT_EQ(preview.QRPreview1->Mode(), TQRPreview::ZoomMode::Fixed);
+  EXPECT_EQ(State(), QStringLiteral("Page 1 of 4 prev=false next=true"));
+  EXPECT_EQ(ZoomState(), QStringLiteral("out=true 100=false in=true"));
+  EXPECT_EQ(preview.QRPreview1->HorzScrollBar()->value(), 0);
+  EXPECT_EQ(preview.QRPreview1->VertScrollBar()->value(), 0);
+}
+
+// Every activation covers the screen less the desktop's panels and puts Print and Close at the
+// right end of the tool bar, also after the user moved or resized the window.
+TEST_F(PreviewTest, EveryActivationSizesToTheAvailableScreen) {
+  Open(5);
+  const QRect available = preview.screen()->availableGeometry();
+  auto check = [&] {
+    EXPECT_EQ(preview.frameGeometry(), available);
+    EXPECT_EQ(preview.bbClose->x(), preview.width() - 76);
+    EXPECT_EQ(preview.bbPrint->x(), preview.width() - 144);
+  };
+  check();
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  preview.setGeometry(40, 50, 400, 300);
+  preview.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&preview));
+  check();
+}
+
+TEST_F(PreviewTest, PrintWithoutPrinterWritesEveryPageToTheChosenPdfAndCloses) {
+  Open(120);
+  const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+  dialogs.saveAnswer = SaveFileAnswer{true, path, 0};
+  QTest::mouseClick(preview.bbPrint, Qt::LeftButton);
+  ASSERT_EQ(dialogs.saveRequests.size(), 1u);
+  EXPECT_EQ(dialogs.saveRequests[0].proposedName, QStringLiteral("Payment Chart.pdf"));
+  EXPECT_EQ(dialogs.saveRequests[0].filters, QStringList{QStringLiteral("PDF files (*.pdf)")});
+  EXPECT_FALSE(preview.isVisible());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  ASSERT_EQ(PdfPageCount(path), 4);
+  for (int page = 1; page <= 4; ++page) {
+    const auto text = LayoutLines(PdfText(path, page));
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.front().value(0),
+              page == 1 ? QStringLiteral("Line1") : QStringLiteral("Line%1").arg(31 + 35 * (page - 2)));
+  }
+  EXPECT_TRUE(handler.messages.isEmpty());
+}
+
+TEST_F(PreviewTest, DeclinedPdfFileLeavesThePreviewOpen) {
+  Open(5);
+  dialogs.saveAnswer = SaveFileAnswer{false, QString(), 0};
+  QTest::mouseClick(preview.bbPrint, Qt::LeftButton);
+  EXPECT_EQ(dialogs.saveRequests.size(), 1u);
+  EXPECT_TRUE(preview.isVisible());
+}
+
+TEST_F(PreviewTest, FailedPrintRestoresTheCursorAndKeepsThePreviewOpen) {
+  Open(5);
+  dialogs.saveAnswer = SaveFileAnswer{true, dir.filePath(QStringLiteral("missing/folder/x.pdf")), 0};
+  QTest::mouseClick(preview.bbPrint, Qt::LeftButton);
+  EXPECT_TRUE(preview.isVisible());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(handler.messages.size(), 1);
+}
+
+// Through the report printer's hook, as the print command shows it: modal, then the pages go.
+TEST_F(PreviewTest, HookShowsThePreviewModallyOverTheRun) {
+  lines = 120;
+  QRPrinter().OnPreview = [this] { preview.ShowModal(); };
+  QString seen;
+  WhenModal([&](QWidget* modal) {
+    seen = modal == &preview ? State() : QStringLiteral("another window");
+    QTest::keyClick(preview.QRPreview1, Qt::Key_End);
+    QTest::mouseClick(preview.bbClose, Qt::LeftButton);
+  });
+  rep.Preview();
+  EXPECT_EQ(seen, QStringLiteral("Page 1 of 4 prev=false next=true"));
+  EXPECT_FALSE(preview.isVisible());
+  EXPECT_EQ(preview.QRPreview1->PageNumber(), 1);
+  EXPECT_EQ(QRPrinter().PageCount(), 0);
+}
+
+}  // namespace
+}  // namespace vn::test

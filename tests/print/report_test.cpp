@@ -1,0 +1,214 @@
+// The report layer: event order, the need-data protocol, pagination, cancel and the preview hook.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "platform/report.h"
+#include "print_support.h"
+
+namespace vn::test {
+namespace {
+
+class ReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    QPrinter& printer = QRPrinter().Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    QRPrinter().OnPreview = nullptr;
+    QRPrinter().ProgressDelayMs = 700;
+
+    rep.ReportTitle = QStringLiteral("of Tests");
+    rep.Title.Height = 120;
+    rep.Title.AddLabel(45, 60, 300, 32).Caption = QStringLiteral("ReportTitle");
+    rep.PageHeader.Height = 83;
+    header = &rep.PageHeader.AddLabel(45, 12, 300, 16);
+    rep.PageHeader.BeforePrint = [this](TQRBand&, bool&) {
+      log << QStringLiteral("header");
+      header->Caption = QStringLiteral("Header%1").arg(++headers);
+    };
+    rep.Detail.Height = 24;
+    line = &rep.Detail.AddLabel(45, 4, 300, 15);
+    rep.Detail.BeforePrint = [this](TQRBand&, bool&) { log << QStringLiteral("detail"); };
+    rep.PageFooter.Height = 75;
+    footer = &rep.PageFooter.AddLabel(45, 4, 300, 14);
+    rep.PageFooter.BeforePrint = [this](TQRBand&, bool&) {
+      log << QStringLiteral("footer");
+      footer->Caption = QStringLiteral("Footer%1").arg(++footers);
+    };
+    rep.Title.BeforePrint = [this](TQRBand&, bool&) { log << QStringLiteral("title"); };
+    rep.BeforePrint = [this](TQuickRep&, bool&) {
+      log << QStringLiteral("rep");
+      next = 0;
+    };
+    rep.OnNeedData = [this](TQuickRep&, bool& more) {
+      log << QStringLiteral("need");
+      more = next < lines;
+      if (more) line->Caption = QStringLiteral("Line%1").arg(++next, 3, 10, QLatin1Char('0'));
+    };
+  }
+  void TearDown() override {
+    QRPrinter().OnPreview = nullptr;
+    QRPrinter().Cleanup();
+  }
+
+  QTemporaryDir dir;
+  TQuickRep rep;
+  TQRLabel *header, *line, *footer;
+  int lines = 0, next = 0, headers = 0, footers = 0;
+  QStringList log;
+};
+
+struct OrderCase {
+  const char* name;
+  std::vector<bool> answers;  // what need-data answers, call by call
+  const char* events;
+};
+
+class EventOrder : public ReportTest, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(EventOrder, BandsAndNeedDataRunInOrderAndStopAtFirstFalse) {
+  std::size_t call = 0;
+  rep.OnNeedData = [&](TQuickRep&, bool& more) {
+    log << QStringLiteral("need");
+    more = call < GetParam().answers.size() && GetParam().answers[call];
+    ++call;
+  };
+  ASSERT_TRUE(rep.Prepare());
+  EXPECT_EQ(log.join(QLatin1Char(' ')), QString::fromUtf8(GetParam().events));
+  EXPECT_EQ(QRPrinter().PageCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, EventOrder,
+                         ::testing::Values(OrderCase{"NoLines", {false}, "rep title header need footer"},
+                                           OrderCase{"TwoLines",
+                                                     {true, true, false},
+                                                     "rep title header need detail need detail need footer"},
+                                           OrderCase{"StopsAtFirstFalse",
+                                                     {true, false, true, true},
+                                                     "rep title header need detail need footer"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReportTest, RefusedRunMakesNoPages) {
+  rep.BeforePrint = [this](TQuickRep&, bool& allow) {
+    log << QStringLiteral("rep");
+    allow = false;
+  };
+  EXPECT_FALSE(rep.Prepare());
+  EXPECT_EQ(log.join(QLatin1Char(' ')), QStringLiteral("rep"));
+  EXPECT_EQ(QRPrinter().PageCount(), 0);
+}
+
+// More lines than fit: each page takes lines until the next would reach into the footer, repeats
+// the page header and the footer, and every line prints once in order.
+TEST_F(ReportTest, PaginatesLinesThatDoNotFitOnePage) {
+  lines = 100;
+  ASSERT_TRUE(rep.Prepare());
+  const QString path = dir.filePath(QStringLiteral("pages.pdf"));
+  ASSERT_TRUE(PrintHeldPagesToPdf(path));
+  const int pages = QRPrinter().PageCount();
+  ASSERT_EQ(PdfPageCount(path), pages);
+
+  // Letter paper is 1056 units high; the footer stands above the 48-unit bottom margin.
+  const double room = 1056 - 48 - 75;
+  const int firstPage = static_cast<int>(std::floor((room - 120 - 83) / 24));
+  const int otherPages = static_cast<int>(std::floor((room - 83) / 24));
+  EXPECT_EQ(pages, 1 + static_cast<int>(std::ceil((100.0 - firstPage) / otherPages)));
+
+  int expected = 1;
+  for (int page = 1; page <= pages; ++page) {
+    SCOPED_TRACE(page);
+    const auto text = LayoutLines(PdfText(path, page));
+    ASSERT_GE(text.size(), 2u);
+    std::size_t i = 0;
+    if (page == 1) {
+      EXPECT_EQ(text[i++].value(0), QStringLiteral("ReportTitle"));
+    }
+    EXPECT_EQ(text[i++].value(0), QStringLiteral("Header%1").arg(page));
+    const int capacity = page == 1 ? firstPage : otherPages;
+    int onPage = 0;
+    for (; i + 1 < text.size(); ++i, ++onPage)
+      EXPECT_EQ(text[i].value(0), QStringLiteral("Line%1").arg(expected++, 3, 10, QLatin1Char('0')));
+    EXPECT_EQ(onPage, page < pages ? capacity : 100 - firstPage - (pages - 2) * otherPages);
+    EXPECT_EQ(text.back().value(0), QStringLiteral("Footer%1").arg(page));
+  }
+  EXPECT_EQ(expected, 101);
+}
+
+TEST_F(ReportTest, PreviewShowsHeldPagesThenDiscardsThem) {
+  lines = 60;
+  int shown = 0;
+  QRPrinter().OnPreview = [&] {
+    ++shown;
+    EXPECT_GT(QRPrinter().PageCount(), 1);
+    EXPECT_FALSE(QRPrinter().Idle());
+    const QStringList before = log;
+    rep.Preview();  // no second run while pages are held
+    EXPECT_EQ(log, before);
+  };
+  rep.Preview();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(QRPrinter().PageCount(), 0);
+  EXPECT_TRUE(QRPrinter().Idle());
+}
+
+TEST_F(ReportTest, CancelledRunOpensNoPreviewAndHoldsNoPages) {
+  lines = 500;
+  rep.OnNeedData = [this](TQuickRep&, bool& more) {
+    more = true;
+    if (++next == 30) QRPrinter().Cancel();
+  };
+  bool shown = false;
+  QRPrinter().OnPreview = [&] { shown = true; };
+  rep.Preview();
+  EXPECT_FALSE(shown);
+  EXPECT_EQ(next, 30);
+  EXPECT_EQ(QRPrinter().PageCount(), 0);
+  EXPECT_TRUE(QRPrinter().Idle());
+}
+
+// The progress window appears while pages are made (here at once), titled with the printer's
+// caption; its Cancel stops the run.
+TEST_F(ReportTest, ProgressWindowCancelStopsTheRun) {
+  QRPrinter().ProgressDelayMs = 0;
+  QRPrinter().ProgressCaption = QStringLiteral("Preparing Page");
+  QString title, label;
+  rep.OnNeedData = [&](TQuickRep&, bool& more) {
+    more = true;
+    if (++next != 5) return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* progress = qobject_cast<QProgressDialog*>(w); progress && progress->isVisible()) {
+        title = progress->windowTitle();
+        label = progress->labelText();
+        if (auto* cancel = progress->findChild<QPushButton*>()) QTest::mouseClick(cancel, Qt::LeftButton);
+      }
+  };
+  bool shown = false;
+  QRPrinter().OnPreview = [&] { shown = true; };
+  rep.Preview();
+  EXPECT_EQ(title, QStringLiteral("Preparing Page"));
+  EXPECT_TRUE(label.startsWith(QStringLiteral("Preparing report of Tests"))) << label.toStdString();
+  EXPECT_FALSE(shown);
+  EXPECT_LT(next, 10);
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<QProgressDialog*>(w), nullptr);
+}
+
+TEST_F(ReportTest, PrintingToAnUnwritablePlaceThrows) {
+  lines = 3;
+  ASSERT_TRUE(rep.Prepare());
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  pdf.setOutputFileName(dir.filePath(QStringLiteral("missing/folder/out.pdf")));
+  EXPECT_THROW(QRPrinter().Print(&pdf), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace vn::test
