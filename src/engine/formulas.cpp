@@ -45,10 +45,23 @@ Ext Div(Ext a, Ext b) {
   return q;
 }
 
-// ln |e^t - 1| for any t other than 0, without overflow for large t.
-double LnAbsExpm1(double t) {
-  if (t > 40) return t + std::log1p(-std::exp(-t));
-  return std::log(std::fabs(std::expm1(t)));
+// E(t) = ln((e^t - 1) / t), with E(0) = 0, accurate in relative terms near 0 where the loan
+// equation's root lies when the payments nearly equal the loan.
+double LnExpm1OverT(double t) {
+  if (t == 0) return 0;
+  if (std::fabs(t) < 0.1) {
+    // t/2 + ln(sinh(t/2) / (t/2)), the series in u = (t/2)^2.
+    const double u = 0.25 * t * t;
+    return 0.5 * t + u * (1.0 / 6 + u * (-1.0 / 180 + u * (1.0 / 2835 + u * (-1.0 / 37800 + u / 467775))));
+  }
+  if (t > 700) return t + std::log1p(-std::exp(-t)) - std::log(t);
+  return std::log(std::expm1(t) / t);
+}
+
+// E'(t) = 1 / (1 - e^-t) - 1 / t.
+double LnExpm1OverTSlope(double t) {
+  if (std::fabs(t) < 0.1) return 0.5 + t / 12 - t * t * t / 720 + t * t * t * t * t / 30240;
+  return 1 / -std::expm1(-t) - 1 / t;
 }
 
 }  // namespace
@@ -76,9 +89,11 @@ double CalcLoanAmount(std::int32_t termMonths, double futureValue, double annual
 
 // Solves P = L' x / (1 - (1 + x)^-n) for the monthly rate x and returns 1200 x. With y = ln(1 + x)
 // the payment ratio is g(y) = (e^y - 1) / (1 - e^-ny), increasing from 0 (y -> -inf) through 1/n
-// (y = 0) to infinity, so ln g(y) = ln c has exactly one root whenever c = P / L' is positive.
-// Newton's method on ln g, kept inside a shrinking bracket by bisection, finds it; every power is
-// taken through its logarithm, so no step can overflow. No root (c <= 0, n <= 0) gives 0.
+// (y = 0) to infinity, so for c = P / L' > 0 there is exactly one root: negative when P n < L'.
+// The equation is solved as ln(n g(y)) = E(y) - E(-ny) = ln(c n), which keeps full relative
+// precision near y = 0; Newton's method runs inside a shrinking bracket and falls back to
+// bisection, so it ends in a bounded number of steps. Every power goes through its logarithm, so no
+// step can overflow. No root (c <= 0, n <= 0) gives 0.
 double CalcRate(std::int32_t termMonths, double loan, double deductedFraction, double payment) {
   const double principal = (1 - deductedFraction) * loan;
   if (termMonths <= 0 || principal == 0 || payment == 0) return 0;
@@ -87,20 +102,29 @@ double CalcRate(std::int32_t termMonths, double loan, double deductedFraction, d
   const double p = std::fabs(payment);
   const double l = std::fabs(principal);
   const double n = termMonths;
-  const Ext total = static_cast<Ext>(p) * n;
-  if (total == l) return 0;
+  const double excess = std::fma(p, n, -l);  // P n - L', rounded once
+  if (excess == 0) return 0;
 
-  const double lnC = std::log(p) - std::log(l);
-  auto f = [&](double y) { return LnAbsExpm1(y) - LnAbsExpm1(-n * y) - lnC; };
-  // d/dy ln g(y) = 1 / (1 - e^-y) - n / (e^ny - 1).
-  auto df = [&](double y) { return 1 / -std::expm1(-y) - n / std::expm1(n * y); };
+  // ln(c n), from the relative excess where the root is near 0.
+  const double ratio = p / l;
+  double lnCn;
+  if (const double d = excess / l; std::isfinite(d) && std::fabs(d) < 0.5)
+    lnCn = std::log1p(d);
+  else if (std::isnormal(ratio) && std::isfinite(ratio * n))
+    lnCn = std::log(ratio * n);
+  else
+    lnCn = std::log(p) - std::log(l) + std::log(n);
+  const double lnC = lnCn - std::log(n);
+
+  auto f = [&](double y) { return LnExpm1OverT(y) - LnExpm1OverT(-n * y) - lnCn; };
+  auto df = [&](double y) { return LnExpm1OverTSlope(y) + n * LnExpm1OverTSlope(-n * y); };
 
   double lo, hi;
-  if (total > l) {
+  if (excess > 0) {
     // max(x, 1/n) <= g <= x + 1/n bounds the root x to [c - 1/n, c].
     hi = lnC > 40 ? lnC : std::log1p(std::exp(lnC));
     lo = lnC > 40 ? 0 : std::log1p(std::fmax(0.0, std::exp(lnC) - 1 / n));
-    if (lo >= hi) lo = 0;
+    if (!(lo < hi)) lo = 0;
   } else {
     // g < 1 / (e^-ny - 1), so g(y) <= c at y = -ln(1 + 1/c) / n.
     const double lnRecip = lnC < -40 ? -lnC : std::log1p(std::exp(-lnC));
@@ -108,28 +132,24 @@ double CalcRate(std::int32_t termMonths, double loan, double deductedFraction, d
     hi = 0;
   }
 
+  // A bound can itself be the root to within rounding (one payment, far below the loan).
+  if (f(lo) >= 0) return ToDouble(static_cast<Ext>(std::expm1(lo)) * 1200);
+  if (f(hi) <= 0) return ToDouble(static_cast<Ext>(std::expm1(hi)) * 1200);
+
   double y = 0.5 * (lo + hi);
   for (int i = 0; i < 200; ++i) {
     const double fy = f(y);
-    if (fy == 0) break;
-    if (std::isnan(fy)) {
-      y = 0.5 * (lo + hi);
-      continue;
-    }
+    if (fy == 0 || std::isnan(fy)) break;
     if (fy < 0)
       lo = y;
     else
       hi = y;
-    const double slope = df(y);
-    double next = y - fy / slope;
+    double next = y - fy / df(y);
     if (!std::isfinite(next) || next <= lo || next >= hi) next = 0.5 * (lo + hi);
-    if (next == y || next <= lo || next >= hi) {
-      y = next;
-      break;
-    }
+    if (next == y || next <= lo || next >= hi) break;
     const double step = std::fabs(next - y);
     y = next;
-    if (step <= 4 * DBL_EPSILON * std::fabs(y) || hi - lo <= 4 * DBL_EPSILON * std::fabs(y)) break;
+    if (step <= 2 * DBL_EPSILON * std::fabs(y) || hi - lo <= 2 * DBL_EPSILON * std::fabs(y)) break;
   }
   return ToDouble(static_cast<Ext>(std::expm1(y)) * 1200);
 }

@@ -113,6 +113,9 @@ TEST(Formulas, RateSolvesTheLoanEquation) {
       {"payment 100 below principal", 360, 100000, 0, 100, -5.921185392448723},
       {"both negative", 360, -100000, 0, -786.70, 8.7499943208434},
       {"single month", 1, 1000, 0, 1010, 12},
+      {"payments just above the loan", 360, 100000, 0, 277.7777778, 5.3185652873946526e-10},
+      {"payments just below the loan", 360, 100000, 0, 277.777777777777, -1.9197644397533850e-14},
+      {"payments far above the loan", 360, 100000, 0, 1e9, 12000000},
       {"deducted fraction", 360, 200000, 0.5, 786.70, 8.7499943208434},
   };
   for (const auto& c : cases) {
