@@ -36,28 +36,33 @@ QString Attribute(const QString& attributes, const QString& name) {
 }
 
 // The viewer's own page on how to use it; it needs no help document.
-QString HowToUseHelpHtml() {
-  return QStringLiteral(
-      "<html><body>"
-      "<h2>How to use Help</h2>"
-      "<p>The help window has two tabs on the left and the page you read on the right.</p>"
-      "<h3>Contents</h3>"
-      "<p>The <b>Contents</b> tab lists every page of the help. Click a title to read that page. "
-      "The first page is an overview with links to all the others.</p>"
-      "<h3>Index</h3>"
-      "<p>The <b>Index</b> tab lists the words the help explains. Type the first letters of the word you "
-      "are looking for into the field at the top: the list keeps only the words that begin with what you "
-      "typed, or that have a word beginning with it. Press Enter, double-click a word or click "
-      "<b>Display</b> to read its page.</p>"
-      "<h3>Moving around</h3>"
-      "<p>Underlined words are links: click one to go to the page it names. <b>Back</b> returns to the "
-      "page you read before, <b>Forward</b> goes again to the page you came back from. Links to web pages "
-      "and e-mail addresses open in your web browser or e-mail program.</p>"
-      "<h3>Keyboard</h3>"
-      "<p>Alt+C shows the contents, Alt+I the index, Alt+B and Alt+F go back and forward, Tab moves "
-      "between the parts of the window and Esc closes it. The window stays open beside the calculator "
-      "while you work, and closes when the calculator closes.</p>"
-      "</body></html>");
+QString HowToUseHelpHtml(const QString& style) {
+  return QStringLiteral("<html><head><style>") + style + QStringLiteral("</style></head>") +
+         QStringLiteral(
+             "<body>"
+             "<h2>How to use Help</h2>"
+             "<p>The help window has two tabs on the left and the page you read on the right.</p>"
+             "<h3>Contents</h3>"
+             "<p>The <b>Contents</b> tab lists every page of the help. Click a title to read that page. "
+             "The first page is an overview with links to all the others.</p>"
+             "<h3>Index</h3>"
+             "<p>The <b>Index</b> tab lists the words the help explains. Type the first letters of the word "
+             "you "
+             "are looking for into the field at the top: the list keeps only the words that begin with what "
+             "you "
+             "typed, or that have a word beginning with it. Press Enter, double-click a word or click "
+             "<b>Display</b> to read its page.</p>"
+             "<h3>Moving around</h3>"
+             "<p>Underlined words are links: click one to go to the page it names. <b>Back</b> returns to "
+             "the "
+             "page you read before, <b>Forward</b> goes again to the page you came back from. Links to web "
+             "pages "
+             "and e-mail addresses open in your web browser or e-mail program.</p>"
+             "<h3>Keyboard</h3>"
+             "<p>Alt+C shows the contents, Alt+I the index, Alt+B and Alt+F go back and forward, Tab moves "
+             "between the parts of the window and Esc closes it. The window stays open beside the calculator "
+             "while you work, and closes when the calculator closes.</p>"
+             "</body></html>");
 }
 
 }  // namespace
@@ -169,7 +174,7 @@ THelpViewer::THelpViewer(IShell* shell, QWidget* parent) : QWidget(parent, Qt::W
   setObjectName(QStringLiteral("HelpViewer"));
   setWindowTitle(kCaption);
   setAttribute(Qt::WA_DeleteOnClose);
-  resize(760, 540);
+  resize(840, 580);
 
   auto* contentsTab = new QWidget;
   lstContents = new QListWidget(contentsTab);
@@ -213,7 +218,7 @@ THelpViewer::THelpViewer(IShell* shell, QWidget* parent) : QWidget(parent, Qt::W
   splitter->addWidget(tabs);
   splitter->addWidget(browser);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({250, 510});
+  splitter->setSizes({300, 540});
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(buttons);
@@ -287,6 +292,8 @@ void THelpViewer::ShowIndex(const QString& keyword) {
   FilterIndex(keyword);
   edtSearch->setFocus();
   edtSearch->selectAll();
+  // Beside the index the first page read is the contents, rather than an empty page.
+  if (history_.isEmpty() && !document_.topics.empty()) Show(document_.ContentsTopic().id, true);
 }
 
 void THelpViewer::ShowHelpOnHelp() { Show(QString(), true); }
@@ -320,7 +327,7 @@ QString THelpViewer::SelectedIndexEntry() const {
 void THelpViewer::Show(const QString& id, bool record) {
   const HelpTopic* topic = id.isEmpty() ? nullptr : document_.Find(id);
   if (!id.isEmpty() && !topic) return;
-  browser->setHtml(topic ? document_.PageHtml(*topic) : HowToUseHelpHtml());
+  browser->setHtml(topic ? document_.PageHtml(*topic) : HowToUseHelpHtml(document_.style));
   currentId_ = id;
   setWindowTitle(kCaption + QStringLiteral(" - ") +
                  (topic ? topic->title : QStringLiteral("How to Use Help")));

@@ -183,6 +183,7 @@ TEST_F(HelpService, SearchOpensTheIndexAndFindsPartialKeywords) {
   ASSERT_NE(viewer, nullptr);
   EXPECT_TRUE(viewer->IndexShown());
   EXPECT_EQ(viewer->VisibleIndexEntries().size(), viewer->lstIndex->count()) << "no keyword: the whole index";
+  EXPECT_EQ(viewer->CurrentTopicId(), QStringLiteral("contents")) << "an empty page beside the index";
 
   QTest::keyClicks(viewer->edtSearch, QStringLiteral("incr"));
   const QStringList found = viewer->VisibleIndexEntries();
