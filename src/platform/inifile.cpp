@@ -284,7 +284,8 @@ QString FindSettingsFile(const QString& programFolder) {
     return true;
   };
   QStringList found;
-  for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+  // Regular files and links to them only: a FIFO or device of that name is not ours.
+  for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name))
     if (matches(name)) found << name;
   for (const QString& preferred : {QStringLiteral("Varnello.ini"), QStringLiteral("Varnello.Ini")})
     if (found.contains(preferred)) return dir.filePath(preferred);

@@ -352,8 +352,9 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"then the smallest name", {"varnello.ini", "VARNELLO.ini", "VarNello.ini"}, "VARNELLO.ini"}),
     [](const auto& info) { return RowName(info.param.name); });
 
-TEST_F(IniFileTest, FindSettingsFileSkipsAFolderOfThatName) {
+TEST_F(IniFileTest, FindSettingsFileTakesOnlyARegularFile) {
   ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("VARNELLO.INI")));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Path(QStringLiteral("Varnello.Ini"))).constData(), 0644), 0);
   Put("", QStringLiteral("varnello.INI"));
   EXPECT_EQ(FindSettingsFile(dir_.path()), dir_.filePath(QStringLiteral("varnello.INI")));
 }
