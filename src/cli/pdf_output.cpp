@@ -53,6 +53,10 @@ int WriteChartPdf(const CliChart& chart, const std::string& outputFile, std::str
     return 2;
   }
   const auto app = EnsureGuiApplication();
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    error = "PDF output needs a GUI application object (QGuiApplication), not a console one";
+    return 1;
+  }
   try {
     CliChartSource source(chart);
     TQRPaymentChart report(source);

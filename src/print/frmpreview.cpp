@@ -105,9 +105,14 @@ TfrmPreview::TfrmPreview(IFileDialogs& dialogs, QWidget* parent)
   Panel1->setFixedHeight(30);
   Panel1->setProperty("HelpContext", 35);
 
+  // The window's font: MS Sans Serif 8 pt where it exists, its sans-serif stand-in elsewhere.
+  QFont windowFont(QStringLiteral("MS Sans Serif"));
+  windowFont.setStyleHint(QFont::SansSerif);
+  windowFont.setPointSize(8);
+  Panel1->setFont(windowFont);
+
   Label1 = new QLabel(QStringLiteral("Page 1 of 1"), Panel1);
-  QFont labelFont(QStringLiteral("MS Sans Serif"));
-  labelFont.setPointSize(8);
+  QFont labelFont = windowFont;
   labelFont.setBold(true);
   Label1->setFont(labelFont);
   Label1->setStyleSheet(QStringLiteral("color: black"));

@@ -12,6 +12,7 @@
 
 #include "platform/report.h"
 #include "print_support.h"
+#include "support/modal.h"
 
 namespace vn::test {
 namespace {
@@ -199,6 +200,41 @@ TEST_F(ReportTest, ProgressWindowCancelStopsTheRun) {
   EXPECT_FALSE(shown);
   EXPECT_LT(next, 10);
   for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<QProgressDialog*>(w), nullptr);
+}
+
+TEST_F(ReportTest, WithoutHookTheStandardPreviewShowsThePages) {
+  lines = 3;
+  QRPrinter().PreviewCaption = QStringLiteral("Preview of Page");
+  QString title;
+  int pages = 0;
+  WhenModal([&](QWidget* modal) {
+    title = modal->windowTitle();
+    pages = QRPrinter().PageCount();
+    modal->close();
+  });
+  rep.Preview();
+  EXPECT_EQ(title, QStringLiteral("Preview of Page"));
+  EXPECT_EQ(pages, 1);
+  EXPECT_EQ(QRPrinter().PageCount(), 0);
+}
+
+// A handler that throws ends the run; the printer is idle again and holds nothing.
+TEST_F(ReportTest, FailingHandlerLeavesThePrinterIdleAndEmpty) {
+  lines = 50;
+  rep.OnNeedData = [this](TQuickRep&, bool& more) {
+    more = true;
+    if (++next == 40) throw std::runtime_error("no grid");
+  };
+  bool shown = false;
+  QRPrinter().OnPreview = [&] { shown = true; };
+  EXPECT_THROW(rep.Preview(), std::runtime_error);
+  EXPECT_FALSE(shown);
+  EXPECT_TRUE(QRPrinter().Idle());
+  EXPECT_EQ(QRPrinter().PageCount(), 0);
+  next = 0;
+  rep.OnNeedData = [this](TQuickRep&, bool& more) { more = ++next <= 2; };
+  rep.Preview();
+  EXPECT_TRUE(shown) << "the next run works";
 }
 
 TEST_F(ReportTest, PrintingToAnUnwritablePlaceThrows) {
