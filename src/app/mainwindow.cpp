@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -151,6 +152,7 @@ TfrmMain::TfrmMain(const Services& services, QString programFolder, RegionalSett
   BuildComponents();
   BuildMenus();
   ApplyTabOrder();
+  layout()->setSizeConstraint(QLayout::SetFixedSize);  // the fixed client area and the menu bar
   Guard(this, [this] { FormCreate(this); });
 }
 

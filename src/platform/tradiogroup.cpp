@@ -19,10 +19,9 @@ void TRadioGroup::SetItems(const QStringList& items) {
     // The group takes the focus and the keys; a click on a button focuses the group.
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoExclusive(false);
-    connect(b, &QRadioButton::clicked, this, [this, i] {
-      Choose(i);
-      setFocus(Qt::MouseFocusReason);
-    });
+    // The press has focused the group already (the button takes none), so an input left for it
+    // has run its exit before the choice.
+    connect(b, &QRadioButton::clicked, this, [this, i] { Choose(i); });
     b->show();
     buttons_.push_back(b);
   }

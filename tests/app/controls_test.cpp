@@ -1,0 +1,337 @@
+// The platform controls the main window is built from, driven with real key and mouse events.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "engine/errors.h"
+#include "platform/tfnpnumericedit.h"
+#include "platform/tnumedit.h"
+#include "platform/tradiogroup.h"
+#include "platform/tstringaligngrid.h"
+
+namespace vn {
+namespace {
+
+// An active window holding the control under test and a second input to move the focus to.
+struct Host {
+  QWidget window;
+  QLineEdit* other = nullptr;
+  explicit Host(QWidget* control) {
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(control);
+    other = new QLineEdit(&window);
+    layout->addWidget(other);
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    QApplication::processEvents();
+  }
+};
+
+// Puts the focus on w and selects its text, as tabbing into it does.
+void Enter(QWidget* w) {
+  w->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  ASSERT_TRUE(w->hasFocus());
+}
+
+struct NumEditRow {
+  const char* name;
+  const char* typed;  // '<' is Backspace
+  double value;
+  const char* display;
+};
+
+class NumEditTyping : public ::testing::TestWithParam<NumEditRow> {};
+
+TEST_P(NumEditTyping, LeavingAcceptsValueThenShowsCurrencyThenExits) {
+  const NumEditRow& row = GetParam();
+  auto* edit = new TNumEdit(nullptr, RegionalSettings::UnitedStates());
+  edit->SetValue(100000);
+  Host host(edit);
+  double valueAtExit = -1;
+  QString textAtExit;
+  int exits = 0;
+  QObject::connect(edit, &TNumEdit::OnExit, edit, [&] {
+    ++exits;
+    valueAtExit = edit->Value();
+    textAtExit = edit->text();
+  });
+
+  Enter(edit);
+  EXPECT_EQ(edit->text(), QStringLiteral("100,000.00"));  // the bare number while editing
+  for (const char* k = row.typed; *k; ++k) {
+    if (*k == '<')
+      QTest::keyClick(edit, Qt::Key_Backspace);
+    else
+      QTest::keyClicks(edit, QString(QLatin1Char(*k)));
+  }
+  EXPECT_EQ(edit->Value(), 100000) << "the value changes only on leaving";
+  QTest::keyClick(edit, Qt::Key_Tab);
+
+  EXPECT_TRUE(host.other->hasFocus());
+  EXPECT_DOUBLE_EQ(edit->Value(), row.value);
+  EXPECT_EQ(edit->text(), QString::fromUtf8(row.display));
+  EXPECT_TRUE(edit->alignment() & Qt::AlignRight);
+  EXPECT_EQ(exits, 1);
+  EXPECT_DOUBLE_EQ(valueAtExit, row.value);
+  EXPECT_EQ(textAtExit, QString::fromUtf8(row.display));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, NumEditTyping,
+    ::testing::Values(NumEditRow{"ThousandsSeparator", "1,234.5", 1234.5, "$1,234.50"},
+                      NumEditRow{"MinusDropped", "-500", 500, "$500.00"},
+                      NumEditRow{"EmptyIsZero", "<", 0, "$0.00"},
+                      NumEditRow{"LettersIgnored", "12a.3b4", 12.34, "$12.34"},
+                      NumEditRow{"SecondDecimalSeparatorIgnored", "1.2.3", 1.23, "$1.23"},
+                      NumEditRow{"LengthLimit", "12345678901234567", 123456789012., "$123,456,789,012.00"},
+                      NumEditRow{"TrailingSeparator", "75.", 75, "$75.00"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NumEdit, NegativeValueShowsCurrencyFormWithoutFocusAndSignedBareNumberWithIt) {
+  auto* edit = new TNumEdit(nullptr, RegionalSettings::UnitedStates());
+  Host host(edit);
+  edit->SetValue(-1234.5);
+  EXPECT_EQ(edit->text(), QStringLiteral("($1,234.50)"));
+  Enter(edit);
+  EXPECT_EQ(edit->text(), QStringLiteral("-1,234.50"));
+}
+
+TEST(NumEdit, DecimalCommaSettings) {
+  RegionalSettings comma = RegionalSettings::UnitedStates();
+  comma.decimalSeparator = ",";
+  comma.thousandSeparator = ".";
+  auto* edit = new TNumEdit(nullptr, comma);
+  Host host(edit);
+  Enter(edit);
+  QTest::keyClicks(edit, QStringLiteral("1.234,5"));
+  QTest::keyClick(edit, Qt::Key_Tab);
+  EXPECT_DOUBLE_EQ(edit->Value(), 1234.5);
+}
+
+struct FixedRow {
+  const char* name;
+  int decimals;
+  double start;
+  const char* keys;  // typed after selecting everything; '<' is Backspace, '>' is End
+  const char* text;
+};
+
+class FixedTyping : public ::testing::TestWithParam<FixedRow> {};
+
+TEST_P(FixedTyping, TextKeepsTheFixedForm) {
+  const FixedRow& row = GetParam();
+  auto* edit = new TFnpNumericEdit(nullptr, RegionalSettings::UnitedStates());
+  edit->SetDecimals(row.decimals);
+  edit->SetValue(row.start);
+  Host host(edit);
+  Enter(edit);
+  for (const char* k = row.keys; *k; ++k) {
+    if (*k == '<')
+      QTest::keyClick(edit, Qt::Key_Backspace);
+    else if (*k == '>')
+      QTest::keyClick(edit, Qt::Key_End);
+    else
+      QTest::keyClicks(edit, QString(QLatin1Char(*k)));
+    // After every key the text is a number in the fixed form.
+    EXPECT_NO_THROW(edit->Value()) << "after " << *k << ": " << edit->text().toStdString();
+  }
+  EXPECT_EQ(edit->text(), QString::fromUtf8(row.text));
+  EXPECT_TRUE(edit->alignment() & Qt::AlignHCenter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FixedTyping,
+                         ::testing::Values(FixedRow{"ReplaceAllWithDigit", 3, 8.75, "9", "9.000"},
+                                           FixedRow{"IntegerThenDecimals", 3, 8.75, "7.5", "7.500"},
+                                           FixedRow{"DecimalsOverflowIgnored", 3, 8.75, "12.34567", "12.345"},
+                                           FixedRow{"MinusIgnored", 0, 360, "-240", "240"},
+                                           FixedRow{"WholeMonths", 0, 360, "180", "180"},
+                                           FixedRow{"SeparatorIgnoredWithoutDecimals", 0, 360, "1.5", "15"},
+                                           FixedRow{"BackspaceZeroesDecimals", 3, 8.75, "><<", "8.700"},
+                                           FixedRow{"BackspaceOverSeparator", 3, 8.75, "><<<<<", "0.000"},
+                                           FixedRow{"LettersIgnored", 3, 1, "x2y", "2.000"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FnpNumericEdit, ValueReadsTheTextEachTimeAndRaisesConversionError) {
+  TFnpNumericEdit edit(nullptr, RegionalSettings::UnitedStates());
+  edit.SetDecimals(3);
+  edit.SetValue(8.75);
+  EXPECT_EQ(edit.text(), QStringLiteral("8.750"));
+  EXPECT_DOUBLE_EQ(edit.Value(), 8.75);
+  edit.setText(QStringLiteral("12.5"));
+  EXPECT_DOUBLE_EQ(edit.Value(), 12.5);
+  edit.setText(QStringLiteral("abc"));
+  EXPECT_THROW(edit.Value(), EConvertError);
+}
+
+TEST(FnpNumericEdit, InvalidEntryOnlyWhenARangeIsSetAndTheValueIsOutside) {
+  struct Row {
+    double min, max, value;
+    int invalid;
+  };
+  for (const Row& row : {Row{0, 0, 99999, 0}, Row{1, 480, 500, 1}, Row{1, 480, 360, 0}}) {
+    auto* edit = new TFnpNumericEdit(nullptr, RegionalSettings::UnitedStates());
+    edit->SetRange(row.min, row.max);
+    edit->SetValue(row.value);
+    Host host(edit);
+    QSignalSpy invalid(edit, &TFnpNumericEdit::OnInvalidEntry);
+    QSignalSpy exits(edit, &TFnpNumericEdit::OnExit);
+    Enter(edit);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_EQ(invalid.count(), row.invalid) << row.min << ".." << row.max << " value " << row.value;
+    EXPECT_EQ(exits.count(), 1);
+  }
+}
+
+// --- Grid ---
+
+QColor PixelInCell(TStringAlignGrid& grid, int col, int row) {
+  const QImage image = grid.viewport()->grab().toImage();
+  const QRect cell = grid.visualRect(grid.model()->index(row, col));
+  return image.pixelColor(cell.left() + 3, cell.top() + 3);  // a corner, away from the centred text
+}
+
+struct GridFixture : ::testing::Test {
+  TStringAlignGrid* grid = new TStringAlignGrid(8, 12);
+  std::unique_ptr<Host> host;
+  void SetUp() override {
+    for (int c = 0; c < 8; ++c) grid->SetColumnWidth(c, 75);
+    grid->setFixedSize(612, 257);
+    for (int c = 0; c < 8; ++c)
+      for (int r = 0; r < 12; ++r) grid->SetCell(c, r, QStringLiteral("%1,%2").arg(c).arg(r));
+    grid->SelectCell(4, 6);
+    grid->SetColumnColor(4, Qt::yellow);
+    grid->SetRowColor(6, Qt::yellow);
+    host = std::make_unique<Host>(grid);
+    host->other->setFocus();
+    QApplication::processEvents();
+  }
+  QPoint CentreOf(int col, int row) { return grid->visualRect(grid->model()->index(row, col)).center(); }
+};
+
+TEST_F(GridFixture, ColumnAndRowColoursPaintValueCellsOnlyAndTheSelectionIsYellowOnRedWithoutFocus) {
+  const QColor base = grid->palette().color(QPalette::Base);
+  const QColor fixed = grid->FixedColor();
+  struct Row {
+    int col, row;
+    QColor background;
+  };
+  for (const Row& r : {Row{4, 0, fixed}, Row{0, 6, fixed}, Row{0, 0, fixed}, Row{4, 2, Qt::yellow},
+                       Row{2, 6, Qt::yellow}, Row{4, 6, Qt::yellow}, Row{2, 2, base}, Row{7, 11, base}}) {
+    EXPECT_EQ(PixelInCell(*grid, r.col, r.row), r.background) << "cell " << r.col << "," << r.row;
+  }
+  EXPECT_EQ(grid->CellTextColor(4, 6), QColor(Qt::red));
+  EXPECT_EQ(grid->CellTextColor(4, 5), grid->palette().color(QPalette::Text));
+  // With the focus the selection takes the system's highlight.
+  grid->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(PixelInCell(*grid, 4, 6), grid->palette().color(QPalette::Highlight));
+}
+
+TEST_F(GridFixture, ClicksAndKeyMovesEmitOnClickButProgramSelectionDoesNot) {
+  QSignalSpy clicks(grid, &TStringAlignGrid::OnClick);
+  grid->SelectCell(2, 3);
+  EXPECT_EQ(clicks.count(), 0);
+
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CentreOf(5, 7));
+  EXPECT_EQ(clicks.count(), 1);
+  EXPECT_EQ(grid->Col(), 5);
+  EXPECT_EQ(grid->Row(), 7);
+  EXPECT_TRUE(grid->hasFocus()) << "a click gives the focus although the grid is no tab stop";
+
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CentreOf(3, 0));  // a header: nothing
+  EXPECT_EQ(clicks.count(), 1);
+  EXPECT_EQ(grid->Row(), 7);
+
+  QTest::keyClick(grid, Qt::Key_Up);
+  EXPECT_EQ(clicks.count(), 2);
+  EXPECT_EQ(grid->Row(), 6);
+  grid->SelectCell(1, 1);
+  QTest::keyClick(grid, Qt::Key_Left);  // would reach the header column
+  EXPECT_EQ(grid->Col(), 1);
+  EXPECT_EQ(clicks.count(), 2);
+
+  EXPECT_EQ(grid->Cell(5, 7), QStringLiteral("5,7")) << "no editing";
+  EXPECT_EQ(grid->focusPolicy(), Qt::ClickFocus);
+}
+
+TEST_F(GridFixture, MouseMovesAndHint) {
+  QSignalSpy moves(grid, &TStringAlignGrid::OnMouseMove);
+  QTest::mouseMove(grid->viewport(), CentreOf(2, 2));
+  QTest::mouseMove(grid->viewport(), CentreOf(3, 3));
+  EXPECT_GE(moves.count(), 1);
+  grid->SetHint(QStringLiteral(" Grid hint"));
+  EXPECT_EQ(grid->toolTip(), QStringLiteral(" Grid hint"));
+}
+
+TEST_F(GridFixture, CellsExposeTheirTextsToAccessibility) {
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+  ASSERT_NE(table, nullptr);
+  ASSERT_NE(table->tableInterface(), nullptr);
+  grid->SetCell(4, 6, QStringLiteral(" $786.70"));
+  QAccessibleInterface* cell = table->tableInterface()->cellAt(6, 4);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral(" $786.70"));
+}
+
+TEST(StringAlignGrid, RowCountWidthsAndTextsCentred) {
+  TStringAlignGrid grid(8, 12);
+  grid.SetRowCount(5);
+  EXPECT_EQ(grid.RowCount(), 5);
+  grid.SetRowCount(12);
+  grid.SetCell(7, 11, QStringLiteral("x"));
+  EXPECT_EQ(grid.Cell(7, 11), QStringLiteral("x"));
+  grid.SetColumnWidth(3, 75);
+  EXPECT_EQ(grid.ColumnWidth(3), 75);
+  EXPECT_EQ(grid.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(grid.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+// --- Radio group ---
+
+TEST(RadioGroup, UserChoicesEmitOnClickProgramChoicesDoNot) {
+  auto* group = new TRadioGroup;
+  group->setFixedSize(150, 78);
+  group->SetColumns(3);
+  group->SetItems({QStringLiteral("100"), QStringLiteral("250"), QStringLiteral("500"),
+                   QStringLiteral("1000"), QStringLiteral("2000"), QStringLiteral("2500"),
+                   QStringLiteral("3000"), QStringLiteral("4000"), QStringLiteral("5000")});
+  group->SetItemIndex(3);
+  Host host(group);
+  QSignalSpy clicks(group, &TRadioGroup::OnClick);
+
+  // Column-major: items 0 to 2 in the first column, 3 to 5 in the second.
+  EXPECT_EQ(group->Button(0)->x(), group->Button(2)->x());
+  EXPECT_LT(group->Button(2)->x(), group->Button(3)->x());
+  EXPECT_EQ(group->Button(0)->y(), group->Button(3)->y());
+
+  group->SetItemIndex(4);
+  EXPECT_EQ(clicks.count(), 0);
+  QTest::mouseClick(group->Button(7), Qt::LeftButton);
+  EXPECT_EQ(group->ItemIndex(), 7);
+  EXPECT_EQ(clicks.count(), 1);
+  EXPECT_TRUE(group->hasFocus());
+  QTest::mouseClick(group->Button(7), Qt::LeftButton);  // already chosen
+  EXPECT_EQ(group->ItemIndex(), 7);
+  EXPECT_TRUE(group->Button(7)->isChecked());
+  EXPECT_EQ(clicks.count(), 1);
+  QTest::keyClick(group, Qt::Key_Up);
+  EXPECT_EQ(group->ItemIndex(), 6);
+  QTest::keyClick(group, Qt::Key_Left);
+  EXPECT_EQ(group->ItemIndex(), 3);
+  EXPECT_EQ(clicks.count(), 3);
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(group->Button(i)->isChecked(), i == 3);
+}
+
+}  // namespace
+}  // namespace vn

@@ -1,0 +1,573 @@
+// The main window from start to close: settings file, modes, inputs, failures, hints and focus.
+#include "app/mainwindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "engine/numtext.h"
+#include "platform/texplorerbutton.h"
+#include "platform/tfnpnumericedit.h"
+#include "platform/tnumedit.h"
+#include "platform/tradiogroup.h"
+#include "platform/tstringaligngrid.h"
+#include "support/fakes.h"
+#include "support/modal.h"
+
+namespace vn {
+namespace {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+const QString kMathError =
+    Q("Valid results cannot be calculated using\n\rthe variables you have entered.\n\r\n\rPlease try again "
+      "with "
+      "reasonable values.");
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList Lines(const QByteArray& bytes) {
+  QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+  for (QString& l : lines)
+    if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+class MainWindow : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+  test::FakeServices fakes;
+  std::unique_ptr<TfrmMain> w;
+  RegionalSettings rs = RegionalSettings::UnitedStates();
+
+  QString Folder() const { return dir.path() + QLatin1Char('/'); }
+  QString IniPath() const { return Folder() + Q("Varnello.ini"); }
+  void WriteIni(const QByteArray& bytes, const QString& name = Q("Varnello.ini")) {
+    QFile f(Folder() + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+
+  void Start(const QString& folder = QString()) {
+    w = std::make_unique<TfrmMain>(fakes.services(), folder.isEmpty() ? Folder() : folder, rs);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  }
+  void Close() {
+    w->close();
+    QApplication::processEvents();
+  }
+
+  template <class T>
+  T* Get(const char* name) const {
+    T* child = w->findChild<T*>(Q(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+  }
+  TNumEdit* Loan() const { return Get<TNumEdit>("edtLoan"); }
+  TNumEdit* Payment() const { return Get<TNumEdit>("edtPayment"); }
+  TFnpNumericEdit* Term() const { return Get<TFnpNumericEdit>("edtTerm"); }
+  TFnpNumericEdit* Interest() const { return Get<TFnpNumericEdit>("edtInterest"); }
+  TRadioGroup* Group(const char* name) const { return Get<TRadioGroup>(name); }
+  TStringAlignGrid* Grid() const { return Get<TStringAlignGrid>("grdTable"); }
+  QString Cell(int c, int r) const { return w->CellText(c, r); }
+
+  void ChooseMode(int mode) {
+    QTest::mouseClick(Group("rgCalculate")->Button(mode), Qt::LeftButton);
+    QApplication::processEvents();
+  }
+  // Types into an input as a person does: focus, replace its text, Tab away.
+  void TypeInto(QWidget* input, const QString& text) {
+    input->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(input->hasFocus());
+    static_cast<QLineEdit*>(input)->selectAll();  // as tabbing into it does
+    QTest::keyClicks(input, text);
+    QTest::keyClick(input, Qt::Key_Tab);
+    QApplication::processEvents();
+  }
+  QStringList Messages() const {
+    QStringList texts;
+    for (const auto& m : fakes.messages.shown) {
+      EXPECT_EQ(m.caption, Q("Information"));
+      EXPECT_EQ(m.buttons, MsgButtons::Ok);
+      texts << m.text;
+    }
+    return texts;
+  }
+  std::string Currency(double v, int decimals) const { return " " + FormatCurrency(v, 10, decimals, rs); }
+};
+
+TEST_F(MainWindow, FirstStartWithoutSettingsFileThroughClose) {
+  Start();
+  EXPECT_DOUBLE_EQ(Loan()->Value(), 100000);
+  EXPECT_EQ(Loan()->DisplayText(Loan()->Value()), Q("$100,000.00"));
+  EXPECT_EQ(Term()->text(), Q("360"));
+  EXPECT_EQ(Interest()->text(), Q("8.750"));
+  EXPECT_DOUBLE_EQ(Payment()->Value(), 786.7);
+  EXPECT_FALSE(Payment()->isVisible());
+  EXPECT_EQ(Payment()->text(), Q("$786.70"));
+  EXPECT_EQ(Cell(0, 0), Q(" Loan / Rate"));
+  EXPECT_EQ(Cell(4, 6), Q(" $786.70"));
+  EXPECT_EQ(Cell(0, 6), Q(" $100,000"));
+  EXPECT_EQ(w->LoanStepText(), Q("$1000"));
+  EXPECT_EQ(w->RateStepText(), Q("1/2%"));
+  EXPECT_EQ(w->PaymentStepText(), Q(" "));
+  EXPECT_TRUE(w->PrintAction()->isEnabled());
+  EXPECT_TRUE(w->PopPrintAction()->isEnabled());
+  EXPECT_TRUE(Get<TExplorerButton>("btnPrint")->isEnabled());
+  EXPECT_EQ(w->StatusText(), Q(" Welcome to Tarrowby Software's Varnello!"));
+  EXPECT_EQ(TApplication::Instance().HelpFile(), Folder() + Q("varnello.hlp"));
+  EXPECT_FALSE(QFile::exists(IniPath())) << "reading creates nothing";
+  // The design layout of mode 0: group captions with a colon, groups at top 15.
+  EXPECT_EQ(Get<QLabel>("lblLeft")->text(), Q("Increment Loan Amounts By:"));
+  EXPECT_EQ(Group("rgLoan")->y(), 15);
+  EXPECT_TRUE(Loan()->hasFocus()) << "activation puts the focus on the loan input";
+
+  Close();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(Lines(ReadAll(IniPath())), QStringList({Q("[LastValues]"), Q("Loan=100000"), Q("Interest=8.75"),
+                                                    Q("Term=360"), Q("Payment=786.7")}));
+  EXPECT_TRUE(fakes.help.calls.contains(Q("quit")));
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+struct SettingsRow {
+  const char* name;
+  const char* file;
+  double loan, rate, term, payment;
+  bool decimalComma = false;
+};
+
+class SettingsAtStart : public MainWindow, public ::testing::WithParamInterface<SettingsRow> {};
+
+TEST_P(SettingsAtStart, ValuesReachInputsAndTheFirstTable) {
+  const SettingsRow& row = GetParam();
+  if (row.decimalComma) {
+    rs.decimalSeparator = ",";
+    rs.thousandSeparator = ".";
+  }
+  WriteIni(QByteArray(row.file, static_cast<int>(strlen(row.file))));
+  Start();
+  EXPECT_DOUBLE_EQ(Loan()->Value(), row.loan);
+  EXPECT_DOUBLE_EQ(Interest()->Value(), row.rate);
+  EXPECT_DOUBLE_EQ(Term()->Value(), row.term);
+  EXPECT_DOUBLE_EQ(Payment()->Value(), row.payment);
+  EXPECT_EQ(Interest()->text().toStdString(), FormatFixed(row.rate, 15, 3, rs));
+  // The rest of the creation ran: the first table from these values, printing allowed.
+  EXPECT_DOUBLE_EQ(w->State().RateValue, row.rate);
+  EXPECT_DOUBLE_EQ(w->State().LoanValue, row.loan);
+  EXPECT_EQ(Cell(0, 6).toStdString(), Currency(row.loan, 0));
+  EXPECT_EQ(Cell(4, 0).toStdString(), "  " + FormatGeneral(row.rate, 5, rs) + "%");
+  EXPECT_TRUE(w->PrintAction()->isEnabled());
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SettingsAtStart,
+    ::testing::Values(
+        SettingsRow{"Interest75", "[LastValues]\nLoan=100000\nInterest=7.5\nTerm=360\nPayment=786.7\n",
+                    100000, 7.5, 360, 786.7},
+        SettingsRow{"NoTerm", "[LastValues]\r\nLoan=120000\r\nInterest=9\r\nPayment=900\r\n", 120000, 9, 360,
+                    900},
+        SettingsRow{"CaseAndBlanks", "[lastvalues]\n  loan = 5000 \nINTEREST=6.25\n", 5000, 6.25, 360, 786.7},
+        SettingsRow{"GarbageValueFallsBack", "[LastValues]\nLoan=12abc\nInterest=\nTerm=x\nPayment=1e999\n",
+                    100000, 8.75, 360, 786.7},
+        SettingsRow{"BinaryBytes", "\x01\xff\xfe[Last\x00Values]\n\x80\x81=\n", 100000, 8.75, 360, 786.7},
+        SettingsRow{"CommaFileUnderPointSettings", "[LastValues]\nInterest=8,25\n", 100000, 8.75, 360, 786.7},
+        SettingsRow{"PointFileUnderCommaSettings", "[LastValues]\nLoan=2500.5\nInterest=7.5\n", 2500.5, 7.5,
+                    360, 786.7, true},
+        SettingsRow{"CommaFileUnderCommaSettings", "[LastValues]\nInterest=7,5\n", 100000, 7.5, 360, 786.7,
+                    true},
+        SettingsRow{"DefaultsUnderCommaSettings", "", 100000, 8.75, 360, 786.7, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindow, ASettingsFileWithAnotherLetterCaseIsReadAndWritten) {
+  WriteIni("[LastValues]\nLoan=4000\n", Q("VARNELLO.INI"));
+  Start();
+  EXPECT_DOUBLE_EQ(Loan()->Value(), 4000);
+  Close();
+  EXPECT_FALSE(QFile::exists(IniPath())) << "no second file";
+  EXPECT_TRUE(Lines(ReadAll(Folder() + Q("VARNELLO.INI"))).contains(Q("Loan=4000")));
+}
+
+TEST_F(MainWindow, OtherSectionsSurviveAWriteByteForByte) {
+  const QByteArray before = "; kept comment\r\n[Other]\r\nKey = Value with  blanks \r\nnoequals line\r\n\r\n";
+  const QByteArray after = "[Tail]\r\nA=1\r\n";
+  WriteIni(before + "[LastValues]\r\nLoan=5000\r\nInterest=7.5\r\nTerm=240\r\nPayment=500\r\n\r\n" + after);
+  Start();
+  TypeInto(Loan(), Q("6000"));
+  Close();
+  const QByteArray written = ReadAll(IniPath());
+  EXPECT_EQ(written.toStdString(),
+            (before + "[LastValues]\r\nLoan=6000\r\nInterest=7.5\r\nTerm=240\r\nPayment=500\r\n\r\n" + after)
+                .toStdString());
+}
+
+TEST_F(MainWindow, ValuesWrittenAreThoseOfTheLastTableInEveryMode) {
+  Start();
+  TypeInto(Loan(), Q("150000"));
+  ChooseMode(1);
+  TypeInto(Payment(), Q("1000"));
+  Loan()->SetValue(1);  // set by program, no table built: not saved
+  Close();
+  EXPECT_EQ(Lines(ReadAll(IniPath())), QStringList({Q("[LastValues]"), Q("Loan=150000"), Q("Interest=8.75"),
+                                                    Q("Term=360"), Q("Payment=1000")}));
+}
+
+TEST_F(MainWindow, UnwritableSettingsFileIsReportedAndTheWindowStillCloses) {
+  // A folder path through a regular file: nothing can be created there, not even as root.
+  QFile blocker(Folder() + Q("blocker"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  Start(Folder() + Q("blocker/"));
+  Close();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(Messages(), QStringList({Q("Unable to write to ") + Folder() + Q("blocker/Varnello.ini")}));
+}
+
+struct LayoutRow {
+  int mode;
+  const char* captions[3];
+  const char* rows[3];
+  const char* hiddenInput;
+  const char* hiddenGroup;
+  const char* left;
+  const char* leftCaption;
+  const char* right;
+  const char* rightCaption;
+  const char* cell00;
+};
+
+class ModeLayout : public MainWindow, public ::testing::WithParamInterface<LayoutRow> {};
+
+TEST_P(ModeLayout, ChoosingTheModeLaysOutTheBandAndBuildsItsTable) {
+  const LayoutRow& row = GetParam();
+  Start();
+  ChooseMode(3 - row.mode);  // from another layout first: every change sets the layout from scratch
+  ChooseMode(row.mode);
+  EXPECT_EQ(w->CalcMode(), row.mode);
+  const char* labels[] = {"lbl1", "lbl2", "lbl3"};
+  const int tops[] = {21, 46, 71};
+  for (int i = 0; i < 3; ++i) {
+    QWidget* input = Get<QWidget>(row.rows[i]);
+    QLabel* label = Get<QLabel>(labels[i]);
+    EXPECT_EQ(label->text(), Q(row.captions[i]));
+    EXPECT_TRUE(input->isVisible()) << row.rows[i];
+    EXPECT_EQ(input->geometry(), QRect(50, tops[i], 105, 21)) << row.rows[i];
+    EXPECT_EQ(input->property("TabOrder").toInt(), i) << row.rows[i];
+    EXPECT_EQ(input->accessibleName(), Q(row.captions[i]));
+    // The caption sits to the left of its input, right-aligned next to it.
+    EXPECT_LE(label->geometry().right(), 50);
+    EXPECT_GE(label->geometry().right(), 40);
+  }
+  QWidget* hidden = Get<QWidget>(row.hiddenInput);
+  EXPECT_FALSE(hidden->isVisible());
+  EXPECT_EQ(hidden->property("TabOrder").toInt(), 3);
+  EXPECT_FALSE(Group(row.hiddenGroup)->isVisible());
+  EXPECT_TRUE(Group(row.left)->isVisible());
+  EXPECT_EQ(Group(row.left)->pos(), QPoint(284, 14));
+  EXPECT_TRUE(Group(row.right)->isVisible());
+  EXPECT_EQ(Group(row.right)->pos(), QPoint(451, 14));
+  EXPECT_EQ(Get<QLabel>("lblLeft")->text(), Q(row.leftCaption));
+  EXPECT_EQ(Get<QLabel>("lblRight")->text(), Q(row.rightCaption));
+  EXPECT_EQ(QApplication::focusWidget(), Get<QWidget>(row.rows[0]));
+  EXPECT_EQ(Cell(0, 0), Q(row.cell00));
+  EXPECT_TRUE(w->PrintAction()->isEnabled());
+
+  // Tab walks the rows in order.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Get<QWidget>(row.rows[1]));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Get<QWidget>(row.rows[2]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ModeLayout,
+                         ::testing::Values(LayoutRow{0,
+                                                     {"Loan", "Months", "Rate"},
+                                                     {"edtLoan", "edtTerm", "edtInterest"},
+                                                     "edtPayment",
+                                                     "rgPayments",
+                                                     "rgLoan",
+                                                     "Increment Loan Amounts By",
+                                                     "rgInterest",
+                                                     "Increment Interest Rates By",
+                                                     " Loan / Rate"},
+                                           LayoutRow{1,
+                                                     {"PMT", "Months", "Rate"},
+                                                     {"edtPayment", "edtTerm", "edtInterest"},
+                                                     "edtLoan",
+                                                     "rgLoan",
+                                                     "rgPayments",
+                                                     "Increment Payments By",
+                                                     "rgInterest",
+                                                     "Increment Interest Rates By",
+                                                     " Pmt / Rate"},
+                                           LayoutRow{2,
+                                                     {"Loan", "Months", "PMT"},
+                                                     {"edtLoan", "edtTerm", "edtPayment"},
+                                                     "edtInterest",
+                                                     "rgInterest",
+                                                     "rgLoan",
+                                                     "Increment Loan Amounts By",
+                                                     "rgPayments",
+                                                     "Increment Payments By",
+                                                     " Loan / Pmt"},
+                                           LayoutRow{3,
+                                                     {"Loan", "Rate", "PMT"},
+                                                     {"edtLoan", "edtInterest", "edtPayment"},
+                                                     "edtTerm",
+                                                     "rgInterest",
+                                                     "rgLoan",
+                                                     "Increment Loan Amounts By",
+                                                     "rgPayments",
+                                                     "Increment Payments By",
+                                                     " Loan / Pmt"}),
+                         [](const auto& info) { return "Mode" + std::to_string(info.param.mode); });
+
+TEST_F(MainWindow, AHiddenInputKeepsWhatWasTypedIntoIt) {
+  Start();
+  TypeInto(Loan(), Q("123456"));
+  ChooseMode(1);
+  EXPECT_FALSE(Loan()->isVisible());
+  ChooseMode(0);
+  EXPECT_DOUBLE_EQ(Loan()->Value(), 123456);
+  EXPECT_EQ(Cell(0, 6).toStdString(), Currency(123456, 0));
+}
+
+TEST_F(MainWindow, TypingIntoTheLoanInputAndLeavingIt) {
+  Start();
+  TypeInto(Loan(), Q("1,234.5"));
+  EXPECT_DOUBLE_EQ(Loan()->Value(), 1234.5);
+  EXPECT_EQ(Loan()->text(), Q("$1,234.50"));
+  EXPECT_TRUE(Term()->hasFocus());
+  EXPECT_DOUBLE_EQ(w->State().LoanValue, 1234.5);
+  EXPECT_EQ(Cell(0, 6).toStdString(), Currency(1234.5, 0));
+  EXPECT_NE(Cell(4, 6), Q(" $786.70"));
+}
+
+TEST_F(MainWindow, LeavingAnInputUnchangedStillRebuildsTheTable) {
+  Start();
+  Grid()->SetCell(4, 6, Q("stale"));
+  Loan()->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Loan(), Qt::Key_Tab);
+  EXPECT_EQ(Cell(4, 6), Q(" $786.70"));
+}
+
+TEST_F(MainWindow, ClickingIncrementsAndTheGridRebuilds) {
+  Start();
+  QTest::mouseClick(Group("rgLoan")->Button(8), Qt::LeftButton);  // 5000
+  EXPECT_EQ(w->LoanStepText(), Q("$5000"));
+  EXPECT_EQ(Cell(0, 7).toStdString(), Currency(105000, 0));
+  Grid()->SetCell(4, 6, Q("stale"));
+  const QPoint cell = Grid()->visualRect(Grid()->model()->index(2, 2)).center();
+  QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, cell);
+  EXPECT_EQ(Cell(4, 6), Q(" $786.70"));
+}
+
+TEST_F(MainWindow, MathErrorInLoansModeResetsThatModesInputs) {
+  WriteIni("[LastValues]\nLoan=5000\n");
+  Start();
+  ChooseMode(1);
+  TypeInto(Payment(), Q("1500"));
+  TypeInto(Interest(), Q("99999"));  // the loan formula overflows at this rate
+  ASSERT_EQ(Messages(), QStringList({kMathError}));
+  EXPECT_DOUBLE_EQ(Payment()->Value(), 786.7);
+  EXPECT_EQ(Interest()->text(), Q("8.750"));
+  EXPECT_EQ(Term()->text(), Q("360"));
+  EXPECT_DOUBLE_EQ(Loan()->Value(), 5000) << "the hidden input keeps its value";
+  EXPECT_TRUE(Payment()->hasFocus());
+  // The loan amount table of the reset inputs, and printing stays off.
+  EXPECT_EQ(Cell(0, 0), Q(" Pmt / Rate"));
+  EXPECT_EQ(Cell(0, 6).toStdString(), Currency(786.7, 2));
+  EXPECT_DOUBLE_EQ(w->State().PaymentValue, 786.7);
+  EXPECT_FALSE(w->PrintAction()->isEnabled());
+  EXPECT_FALSE(w->PopPrintAction()->isEnabled());
+  EXPECT_FALSE(Get<TExplorerButton>("btnPrint")->isEnabled());
+  // The next table that completes allows printing again.
+  TypeInto(Term(), Q("240"));
+  EXPECT_TRUE(w->PrintAction()->isEnabled());
+}
+
+TEST_F(MainWindow, ANonMathErrorIsReportedAndResetsNothing) {
+  Start();
+  TypeInto(Loan(), Q("90000"));
+  QStringList cells;
+  for (int c = 0; c < 8; ++c)
+    for (int r = 0; r < 12; ++r) cells << Cell(c, r);
+  TypeInto(Term(), Q("99999999999"));  // no whole month count in 32 bits: a conversion error
+  EXPECT_EQ(Messages(), QStringList({Q("An unidentified error has occurred.")}));
+  EXPECT_EQ(Term()->text(), Q("99999999999"));
+  EXPECT_DOUBLE_EQ(Loan()->Value(), 90000);
+  EXPECT_EQ(Interest()->text(), Q("8.750"));
+  QStringList after;
+  for (int c = 0; c < 8; ++c)
+    for (int r = 0; r < 12; ++r) after << Cell(c, r);
+  EXPECT_EQ(after, cells);
+  EXPECT_FALSE(w->PrintAction()->isEnabled());
+  EXPECT_FALSE(w->PopPrintAction()->isEnabled());
+}
+
+TEST_F(MainWindow, HintsReachTheStatusBar) {
+  Start();
+  QTest::mouseMove(Loan(), QPoint(10, 10));
+  EXPECT_EQ(w->StatusText(), Q(" Enter the amount of the loan"));
+  QTest::mouseMove(Get<QWidget>("rgInterest"), QPoint(30, 30));
+  EXPECT_EQ(w->StatusText(),
+            Q(" Click the radio button of the interest rate increment to use for calculations"));
+  QTest::mouseMove(Get<QLabel>("Label1"), QPoint(5, 5));
+  EXPECT_EQ(w->StatusText(), QString()) << "a control without a hint empties the status bar";
+
+  // The grid's hint names the quantity of the mode, after the mouse moves over it.
+  EXPECT_EQ(Grid()->Hint(), QString());
+  QTest::mouseMove(Grid()->viewport(), QPoint(100, 100));
+  QTest::mouseMove(Grid()->viewport(), QPoint(110, 100));
+  EXPECT_EQ(w->StatusText(), Q(" Grid is displaying Payment Amounts"));
+  EXPECT_EQ(Grid()->toolTip(), Q(" Grid is displaying Payment Amounts"));
+  ChooseMode(3);
+  QTest::mouseMove(Grid()->viewport(), QPoint(120, 100));
+  EXPECT_EQ(w->StatusText(), Q(" Grid is displaying Term in Months"));
+}
+
+TEST_F(MainWindow, ClosingAWindowOfOursPutsTheFocusOnTheModesFirstInput) {
+  Start();
+  ChooseMode(1);
+  Term()->setFocus();
+  QApplication::processEvents();
+  QDialog box(w.get());
+  test::WhenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); }, 2000);
+  box.exec();
+  w->activateWindow();  // what the desktop does when a window above it closes
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  QApplication::processEvents();
+  EXPECT_TRUE(Payment()->hasFocus());
+}
+
+TEST_F(MainWindow, ClientAreaBandsAndToolbar) {
+  Start();
+  EXPECT_EQ(w->windowTitle(), Q("Varnello 1.6.09"));
+  EXPECT_EQ(w->centralWidget()->size(), QSize(612, 404));
+  EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "not resizable";
+  EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+  struct Row {
+    const char* name;
+    QRect place;
+    const char* hint;
+  };
+  for (const Row& r :
+       {Row{"Panel2", {0, 0, 612, 32}, nullptr}, Row{"Panel1", {0, 32, 612, 97}, nullptr},
+        Row{"grdTable", {0, 129, 612, 257}, nullptr}, Row{"StatusBar1", {0, 385, 612, 19}, nullptr},
+        Row{"btnPrint", {10, 4, 24, 24}, " Print ..."},
+        Row{"btnPrinterSetup", {42, 4, 24, 24}, " Printer Setup ..."},
+        Row{"btnDisclaim", {74, 4, 24, 24}, " Disclaimer ..."},
+        Row{"btnUpdate", {106, 4, 24, 24}, " Check for Updates ..."},
+        Row{"btnHelp", {138, 4, 24, 24}, " Help ..."}, Row{"btnExit", {579, 4, 24, 24}, " Exit"},
+        Row{"rgCalculate", {165, 15, 102, 78}, nullptr}}) {
+    QWidget* c = Get<QWidget>(r.name);
+    EXPECT_EQ(c->geometry(), r.place) << r.name;
+    if (auto* b = qobject_cast<TExplorerButton*>(c)) {
+      EXPECT_EQ(b->toolTip(), Q(r.hint));
+      EXPECT_FALSE(b->icon().isNull()) << r.name;
+    }
+  }
+  EXPECT_EQ(Grid()->font().family(), Q("Arial"));
+  EXPECT_EQ(Grid()->font().pixelSize(), 11);
+  EXPECT_FALSE(Get<QLabel>("lblCompany")->isVisible());
+  EXPECT_EQ(Get<QLabel>("lblCompany")->text(), Q("Tarrowby Software"));
+  for (int c = 0; c < 8; ++c) EXPECT_EQ(Grid()->ColumnWidth(c), 75);
+}
+
+// Captions of a menu in order; "-" for a separator, "name>" for a sub-menu.
+QStringList Captions(const QMenu* menu) {
+  QStringList out;
+  for (QAction* a : menu->actions()) {
+    if (a->isSeparator())
+      out << Q("-");
+    else if (a->menu())
+      out << a->text() + Q(">");
+    else
+      out << a->text();
+  }
+  return out;
+}
+
+TEST_F(MainWindow, MenusPopUpAndSharedCommands) {
+  WriteIni("[Maker]\nHost=maker.example.org\nSupportEmail=help@maker.example.org\n");
+  Start();
+  EXPECT_EQ(w->MakerHost(), Q("maker.example.org"));
+  EXPECT_EQ(w->SupportEmail(), Q("help@maker.example.org"));
+  EXPECT_EQ(w->UpdateHomeUrl(), Q("http://maker.example.org/Varnello/Varnello.htm"));
+
+  QStringList top;
+  for (QAction* a : w->menuBar()->actions()) top << a->text();
+  EXPECT_EQ(top, QStringList({Q("&File"), Q("&Internet"), Q("&Help")}));
+  struct Row {
+    const char* menu;
+    QStringList captions;
+  };
+  const Row rows[] = {
+      {"File1", {Q("Prin&t Setup..."), Q("&Print"), Q("-"), Q("E&xit")}},
+      {"Internet1", {Q("&Tarrowby on the Web>"), Q("Contact Tarrowby by &Email>")}},
+      {"TarrowbyontheWeb1",
+       {Q("&Home Page"), Q("&Varnello Page"), Q("Tarrowby' Freeware Page"), Q("-"), Q("&Suggestion Box")}},
+      {"ContactTarrowbybyEmail1", {Q("&Send Suggestions"), Q("Contact &Tech Support")}},
+      {"Help1",
+       {Q("&Contents"), Q("-"), Q("&Search for Help On..."), Q("&How to Use Help"), Q("-"),
+        Q("Contact Tech Support by &Email>"), Q("-"), Q("Check for &Update ..."), Q("-"), Q("&About...")}},
+      {"ContactTechSupportbyEmail1", {Q("help@maker.example.org")}},
+      {"mnuPop", {Q("&Print Preview"), Q("&About..."), Q("-"), Q("E&xit")}},
+  };
+  for (const Row& r : rows) EXPECT_EQ(Captions(Get<QMenu>(r.menu)), r.captions) << r.menu;
+  EXPECT_EQ(Get<QAction>("Contents1")->shortcut(), QKeySequence(Qt::Key_F1));
+
+  // One command behind menu item and toolbar button; the pop-up print item follows it.
+  EXPECT_EQ(Get<TExplorerButton>("btnPrint")->defaultAction(), w->PrintAction());
+  w->DisallowPrinting();
+  EXPECT_FALSE(Get<TExplorerButton>("btnPrint")->isEnabled());
+  EXPECT_FALSE(w->PopPrintAction()->isEnabled());
+  w->AllowPrinting();
+  EXPECT_TRUE(Get<TExplorerButton>("btnPrint")->isEnabled());
+
+  // The help commands go to the help service with the program's help file.
+  QTest::mouseClick(Get<TExplorerButton>("btnHelp"), Qt::LeftButton);
+  Get<QAction>("SearchforHelpOn1")->trigger();
+  Get<QAction>("HowtoUseHelp1")->trigger();
+  const QString file = Folder() + Q("varnello.hlp");
+  EXPECT_EQ(fakes.help.calls,
+            QStringList({Q("contents ") + file, Q("partialkey ") + file + Q(" "), Q("helponhelp ") + file}));
+
+  // Exit from the toolbar closes through the same path as the close box.
+  QTest::mouseClick(Get<TExplorerButton>("btnExit"), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(Lines(ReadAll(IniPath())).contains(Q("Loan=100000")));
+  EXPECT_TRUE(Lines(ReadAll(IniPath())).contains(Q("Host=maker.example.org"))) << "the maker keys stay";
+}
+
+TEST_F(MainWindow, UnsafeMakerValuesFallBackToDefaults) {
+  WriteIni("[Maker]\nHost=evil.example/x?y\nSuggestEmail=a b@c\n[Update]\nHomeURL=file:///etc/passwd\n");
+  Start();
+  EXPECT_EQ(w->MakerHost(), Q("www.varnello.example.com"));
+  EXPECT_EQ(w->SuggestEmail(), Q("suggest@varnello.example.com"));
+  EXPECT_EQ(w->UpdateHomeUrl(), Q("http://www.varnello.example.com/Varnello/Varnello.htm"));
+}
+
+}  // namespace
+}  // namespace vn
