@@ -243,6 +243,17 @@ TEST_F(HelpService, QuitClosesTheViewer) {
   help.Quit();  // with no viewer open
 }
 
+TEST_F(HelpService, EscapeClosesTheViewerAndTheNextCommandOpensAnother) {
+  ASSERT_TRUE(help.Contents(helpFile));
+  QPointer<THelpViewer> viewer = Viewer();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+  QTest::keyClick(viewer->browser, Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return viewer.isNull(); }, 2000));
+  ASSERT_TRUE(help.Contents(helpFile));
+  ASSERT_NE(Viewer(), nullptr);
+  EXPECT_TRUE(Viewer()->isVisible());
+}
+
 TEST_F(HelpService, LinksInsideOutsideAndForeign) {
   ASSERT_TRUE(help.Contents(helpFile));
   THelpViewer* viewer = Viewer();
