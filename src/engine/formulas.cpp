@@ -145,6 +145,9 @@ double CalcRate(std::int32_t termMonths, double loan, double deductedFraction, d
     else
       hi = y;
     double next = y - fy / df(y);
+    // A Newton step just past a bound means the root sits at that bound to within rounding.
+    if (std::isfinite(next) && next <= lo && lo - next <= 1e-9 * std::fabs(lo)) next = std::nextafter(lo, hi);
+    if (std::isfinite(next) && next >= hi && next - hi <= 1e-9 * std::fabs(hi)) next = std::nextafter(hi, lo);
     if (!std::isfinite(next) || next <= lo || next >= hi) next = 0.5 * (lo + hi);
     if (next == y || next <= lo || next >= hi) break;
     const double step = std::fabs(next - y);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -22,9 +23,26 @@ struct Decimal {
 
 constexpr int kNoDecimalLimit = 100000;
 
-// Significant digits of |v| from to_chars scientific form, rounded by to_chars at `precision`.
-void ScientificDigits(double magnitude, int precision, std::string& digits, int& exponent) {
+// An upper bound on the significant digits of the exact decimal expansion of a positive double:
+// M x 2^E with M odd is an integer when E >= 0, else M x 5^-E / 10^-E.
+int ExactDigitCount(double magnitude) {
+  int e = 0;
+  const double fraction = std::frexp(magnitude, &e);
+  auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  int power = e - 53;
+  while (m % 2 == 0) {
+    m /= 2;
+    ++power;
+  }
+  if (power >= 0) return static_cast<int>(std::log10(magnitude)) + 2;
+  return static_cast<int>(std::log10(static_cast<double>(m)) + -power * 0.69897000433601886) + 2;
+}
+
+// The exact significant digits of a positive double (to_chars pads beyond them with zeros, so
+// nothing is rounded) and its exponent: magnitude = 0.d1d2... x 10^exponent.
+void ExactDigits(double magnitude, std::string& digits, int& exponent) {
   char buf[1024];
+  const int precision = std::min(ExactDigitCount(magnitude), 800);
   auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, precision);
   std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
   const auto e = text.find('e');
@@ -36,38 +54,28 @@ void ScientificDigits(double magnitude, int precision, std::string& digits, int&
   exponent = power + 1;
 }
 
-// Rounds to at most `precision` significant digits and at most `decimals` decimals.
+// Rounds to at most `precision` significant digits and at most `decimals` decimals, half away
+// from zero: only the first dropped digit of the exact expansion decides.
 Decimal RoundDecimal(double v, int precision, int decimals) {
   Decimal d;
   if (v == 0) return d;
   precision = std::clamp(precision, 1, 30);
-  const double magnitude = std::fabs(v);
   std::string digits;
   int exponent = 0;
-  // 40 digits decide almost every case; to_chars' own rounding can only have carried into the
-  // deciding digit when all digits after it read 0, and then the exact expansion (at most 767
-  // significant digits) decides.
-  ScientificDigits(magnitude, 40, digits, exponent);
-  auto keepCount = [&] { return std::min(precision, exponent + std::min(decimals, kNoDecimalLimit)); };
-  int keep = keepCount();
-  if (keep >= 0 && std::all_of(digits.begin() + std::min<std::size_t>(digits.size(), keep + 1), digits.end(),
-                               [](char ch) { return ch == '0'; })) {
-    ScientificDigits(magnitude, 767, digits, exponent);
-    keep = keepCount();
-  }
+  ExactDigits(std::fabs(v), digits, exponent);
+  const int keep = std::min(precision, exponent + std::min(decimals, kNoDecimalLimit));
   if (keep < 0) return d;
   const bool up = static_cast<std::size_t>(keep) < digits.size() && digits[keep] >= '5';
-  digits.resize(static_cast<std::size_t>(keep));
+  if (static_cast<std::size_t>(keep) < digits.size()) digits.resize(static_cast<std::size_t>(keep));
   if (up) {
     int i = keep - 1;
     while (i >= 0 && digits[i] == '9') digits[i--] = '0';
     if (i >= 0) {
       ++digits[i];
     } else {
-      digits.insert(digits.begin(), '1');
-      digits.pop_back();
+      digits.insert(digits.begin(), '1');  // 9...9 or nothing becomes 1 followed by zeros
+      digits.resize(static_cast<std::size_t>(std::max(keep, 1)));
       ++exponent;
-      if (keep == 0) digits = "1";
     }
   }
   while (!digits.empty() && digits.back() == '0') digits.pop_back();

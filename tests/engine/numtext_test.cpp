@@ -89,6 +89,10 @@ const std::vector<FormatCase> kPrecision = {
     {"currency_negative_beyond", 'c', -123456, 5, 2, Us(), "-1.2346E5"},
     {"fixed_negative_small", 'f', -0.25, 5, 2, Us(), "-0.25"},
     {"fixed_no_decimals", 'f', 360.0009, 5, 0, Us(), "360"},
+    // The longest exact expansions: the smallest subnormal and the largest double.
+    {"smallest_subnormal", 'g', 4.9406564584124654e-324, 5, 0, Us(), "4.9407E-324"},
+    {"largest_double", 'c', 1.7976931348623157e308, 10, 2, Us(), "1.797693135E308"},
+    {"tiny_fixed", 'f', -4.9406564584124654e-324, 5, 3, Us(), "0.000"},
 };
 INSTANTIATE_TEST_SUITE_P(Precision, FormatTest, testing::ValuesIn(kPrecision),
                          [](const auto& info) { return info.param.name; });
