@@ -42,7 +42,8 @@ class HttpServer : public QObject {
   void Route(const QString& path, const Script& script) { routes_[path.toUtf8()] = script; }
   // Paths requested so far, in order.
   QList<QByteArray> requests;
-  // Sends the rest of every held body.
+  // Answers holding back half their body, and sending the rest of them.
+  qsizetype Held() const { return held_.size(); }
   void Release();
 
   // A port on which nothing listens.

@@ -1,0 +1,685 @@
+// TWebFileInfo against a scripted local server: the check, the hook, the ReadMe and the download.
+#include "update/webfileinfo.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+
+#include "engine/errors.h"
+#include "httpserver.h"
+#include "platform/httpclient.h"
+#include "support/fakes.h"
+#include "support/modal.h"
+
+namespace vn {
+namespace {
+
+using test::HttpServer;
+using test::Script;
+using test::VersionPage;
+using Values = QList<QPair<QByteArray, QByteArray>>;
+
+const QString kPagePath = QStringLiteral("/Varnello/Varnello.htm");
+
+// The handler the component sits in front of: records what is passed on.
+class Recorder : public ExceptionHandler {
+ public:
+  void HandleException(QObject*, std::exception_ptr e) override {
+    try {
+      std::rethrow_exception(e);
+    } catch (const std::exception& x) {
+      seen << QString::fromUtf8(x.what());
+    }
+  }
+  QStringList seen;
+};
+
+class WebFileInfoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(tmp.isValid());
+    fakes.shell.tempFolder = tmp.path() + QLatin1Char('/');
+    TApplication::Instance().SetTitle(QStringLiteral("Varnello"));
+    TApplication::Instance().SetOnException(&recorder);
+    wfi = std::make_unique<TWebFileInfo>(fakes.services(), nullptr);
+    wfi->CurrentVersion = QStringLiteral("1.6.09");
+    TWfiTags& t = wfi->InfoTags();
+    t.AuthorTag = "author";
+    t.AuthorEMailTag = "email";
+    t.DateTag = "date";
+    t.DownloadTag = "url";
+    t.ProductNameTag = "name";
+    t.ReadMeTag = "readme";
+    t.RedirectTag = "redirect";
+    t.RunParamsTag = "runparams";
+    t.VersionTag = "version";
+    t.Sha256Tag = "sha256";
+    wfi->InactivityTimeoutMs = 400;
+    wfi->DeadlineMs = 2000;
+    wfi->SetHomeURL(server.Url(kPagePath));
+  }
+  void TearDown() override {
+    wfi.reset();
+    TApplication::Instance().SetOnException(nullptr);
+  }
+
+  void Page(const Values& values) { server.Route(kPagePath, HttpServer::Answer(VersionPage(values))); }
+  QString Url(const char* path) { return server.Url(QString::fromLatin1(path)); }
+  QStringList Captions() const {
+    QStringList out;
+    for (const auto& m : fakes.messages.shown) out << m.caption;
+    return out;
+  }
+  bool Requested(const char* part) const {
+    return std::any_of(server.requests.begin(), server.requests.end(),
+                       [part](const QByteArray& path) { return path.contains(part); });
+  }
+  QStringList FilesIn(const QString& dir) const {
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+  }
+
+  HttpServer server;
+  test::FakeServices fakes;
+  QTemporaryDir tmp;
+  Recorder recorder;
+  std::unique_ptr<TWebFileInfo> wfi;
+};
+
+TEST_F(WebFileInfoTest, CheckReadsThePageOnceAndKeepsIt) {
+  Script held = HttpServer::Answer(VersionPage({{"name", "Varnello"},
+                                                {"version", "1.6.10"},
+                                                {"date", "June 2, 1999"},
+                                                {"url", "http://h/files/setup.exe"},
+                                                {"author", "Ann"},
+                                                {"email", "ann@h"},
+                                                {"runparams", "/S"}}));
+  held.mode = Script::Hold;
+  server.Route(kPagePath, held);
+  QString waitTitle, waitText;
+  test::WhenModal([&](QWidget* modal) {
+    waitTitle = modal->windowTitle();
+    if (auto* label = modal->findChild<QLabel*>()) waitText = label->text();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.Held() > 0; }, 5000));
+    server.Release();
+  });
+  ASSERT_TRUE(wfi->GetInfo()) << wfi->LastError().toStdString();
+  EXPECT_EQ(waitTitle, QStringLiteral("Please Wait"));
+  EXPECT_EQ(waitText, QStringLiteral("Checking For Update..."));
+  EXPECT_TRUE(wfi->Active());
+  EXPECT_EQ(wfi->ProductVersion(), QStringLiteral("1.6.10"));
+  EXPECT_EQ(wfi->ProductName(), QStringLiteral("Varnello"));
+  EXPECT_EQ(wfi->ProductAuthor(), QStringLiteral("Ann"));
+  EXPECT_EQ(wfi->ProductAuthorEMail(), QStringLiteral("ann@h"));
+  EXPECT_EQ(wfi->ProductDate(), QDate(1999, 6, 2));
+  EXPECT_EQ(wfi->RunParams(), QStringLiteral("/S"));
+  EXPECT_EQ(wfi->DownloadFileName(), QStringLiteral("setup.exe"));
+  EXPECT_TRUE(wfi->LastError().isEmpty());
+  EXPECT_EQ(wfi->WaitForm(), nullptr);
+  EXPECT_TRUE(wfi->IsNewerVersion());
+
+  // A second check stands on the first: no request, no wait window.
+  ASSERT_TRUE(wfi->GetInfo());
+  EXPECT_EQ(server.requests.size(), 1);
+  EXPECT_TRUE(fakes.messages.shown.empty());
+
+  // Setting Active false forces a new request.
+  wfi->SetActive(true);
+  EXPECT_TRUE(wfi->Active());
+  wfi->SetActive(false);
+  Page({{"version", "1.6.11"}});
+  ASSERT_TRUE(wfi->GetInfo());
+  EXPECT_EQ(server.requests.size(), 2);
+  EXPECT_EQ(wfi->ProductVersion(), QStringLiteral("1.6.11"));
+}
+
+TEST_F(WebFileInfoTest, DownloadAddressEndingInSlashProposesNoName) {
+  Page({{"version", "1.6.10"}, {"url", "http://h/files/"}});
+  ASSERT_TRUE(wfi->GetInfo());
+  EXPECT_EQ(wfi->DownloadFileName(), QString());
+}
+
+struct FailRow {
+  const char* name;
+  Script script;
+  bool refused;
+  const char* statusText;
+  const char* lastErrorHas;
+};
+
+const QByteArray kGoodPage = VersionPage({{"version", "1.6.10"}});
+
+Script Mode(Script s, Script::Mode m) {
+  s.mode = m;
+  return s;
+}
+
+const std::vector<FailRow> kFailRows = {
+    {"NotFound", HttpServer::Answer("x", 404, "Not Found"), false, "404", "Not Found"},
+    {"Created", HttpServer::Answer(kGoodPage, 201, "Created"), false, "201", "Created"},
+    // Read as the page before; a status above 200 now always fails, with a reason to show.
+    {"ServerErrorWithoutReason", HttpServer::Answer(kGoodPage, 500, ""), false, "500", "HTTP status 500"},
+    {"Refused", {}, true, "503", ""},
+    {"NeverAnswers", Mode(HttpServer::Answer(kGoodPage), Script::Silent), false, "503",
+     "No data received for 400 ms"},
+    {"StopsMidBody", Mode(HttpServer::Answer(kGoodPage), Script::CloseEarly), false, "503", ""},
+    {"HugePage", HttpServer::Answer(QByteArray(2 << 20, 'h')), false, "503", "larger than 1048576 bytes"},
+};
+
+class CheckFailureTest : public WebFileInfoTest, public ::testing::WithParamInterface<FailRow> {};
+
+TEST_P(CheckFailureTest, ShowsStatusAndFails) {
+  const FailRow& row = GetParam();
+  if (row.refused)
+    wfi->SetHomeURL(
+        QStringLiteral("http://127.0.0.1:%1/Varnello/Varnello.htm").arg(HttpServer::RefusedPort()));
+  else
+    server.Route(kPagePath, row.script);
+  EXPECT_FALSE(wfi->GetInfo());
+  EXPECT_FALSE(wfi->Active());
+  ASSERT_EQ(fakes.messages.shown.size(), 1u);
+  const auto& shown = fakes.messages.shown.front();
+  EXPECT_EQ(shown.caption, QStringLiteral("Varnello"));
+  EXPECT_EQ(shown.text, QLatin1String(row.statusText));
+  EXPECT_EQ(shown.icon, MsgIcon::None);
+  EXPECT_FALSE(wfi->LastError().isEmpty());
+  EXPECT_TRUE(wfi->LastError().contains(QLatin1String(row.lastErrorHas))) << wfi->LastError().toStdString();
+  EXPECT_TRUE(wfi->ProductVersion().isEmpty());
+  EXPECT_EQ(wfi->WaitForm(), nullptr);
+
+  // The next check tries again.
+  Page({{"version", "1.6.10"}});
+  wfi->SetHomeURL(server.Url(kPagePath));
+  EXPECT_TRUE(wfi->GetInfo());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CheckFailureTest, ::testing::ValuesIn(kFailRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WebFileInfoTest, RedirectReadsTheSecondPageOnly) {
+  Page({{"version", "9.9.9"}, {"url", "http://h/first.exe"}, {"redirect", Url("/second.htm").toUtf8()}});
+  server.Route(QStringLiteral("/second.htm"), HttpServer::Answer(VersionPage({{"version", "1.6.10"}})));
+  ASSERT_TRUE(wfi->GetInfo());
+  EXPECT_EQ(wfi->ProductVersion(), QStringLiteral("1.6.10"));
+  EXPECT_TRUE(wfi->DownloadURL().isEmpty());
+  EXPECT_EQ(server.requests, (QList<QByteArray>{kPagePath.toUtf8(), "/second.htm"}));
+}
+
+TEST_F(WebFileInfoTest, RedirectToMissingPageFailsWithAllValuesEmpty) {
+  Page({{"version", "9.9.9"}, {"redirect", Url("/missing.htm").toUtf8()}});
+  EXPECT_FALSE(wfi->GetInfo());
+  EXPECT_FALSE(wfi->Active());
+  EXPECT_TRUE(wfi->ProductVersion().isEmpty());
+  EXPECT_EQ(wfi->LastError(), QStringLiteral("Not Found"));
+}
+
+TEST_F(WebFileInfoTest, RedirectLoopEndsAfterTenPages) {
+  Page({{"version", "1.6.10"}, {"redirect", Url("/Varnello/Varnello.htm").toUtf8()}});
+  EXPECT_FALSE(wfi->GetInfo());
+  EXPECT_EQ(server.requests.size(), 10);
+  EXPECT_EQ(wfi->LastError(), QStringLiteral("The version pages redirect in a chain longer than 10 pages"));
+  EXPECT_TRUE(wfi->ProductVersion().isEmpty());
+  EXPECT_FALSE(wfi->Active());
+}
+
+TEST_F(WebFileInfoTest, MissingAddressOrTagsStopBeforeAnyRequest) {
+  TWebFileInfo bare(fakes.services(), nullptr);
+  EXPECT_FALSE(bare.GetInfo());
+  bare.SetHomeURL(server.Url(kPagePath));
+  EXPECT_FALSE(bare.GetInfo());
+  ASSERT_EQ(fakes.messages.shown.size(), 2u);
+  EXPECT_EQ(fakes.messages.shown[0].caption, QStringLiteral("Missing Home URL"));
+  EXPECT_EQ(fakes.messages.shown[0].text,
+            QStringLiteral("Can not retrieve version information\rbecause no home url was provided."));
+  EXPECT_EQ(fakes.messages.shown[1].caption, QStringLiteral("Missing Tag Information"));
+  EXPECT_EQ(fakes.messages.shown[1].text,
+            QStringLiteral("Can not retrieve version information\rbecause no tag information was provided."));
+  EXPECT_TRUE(server.requests.isEmpty());
+  EXPECT_EQ(TApplication::Instance().OnException(), &recorder) << "no hook before a request";
+
+  Page({{"email", "ann@h"}});
+  bare.InfoTags().AuthorEMailTag = "email";
+  EXPECT_TRUE(bare.GetInfo());
+  EXPECT_EQ(bare.ProductAuthorEMail(), QStringLiteral("ann@h"));
+}
+
+struct UrlRow {
+  const char* url;
+  bool taken;
+};
+
+TEST_F(WebFileInfoTest, HomeUrlTakesOnlyWebAddresses) {
+  const UrlRow rows[] = {
+      {"http://a/b.htm", true}, {"HTTPS://a/b.htm", true}, {"Http://", true},  {"ftp://a/b.htm", false},
+      {"http:/", false},        {"https:/", false},        {"a/b.htm", false}, {"", false}};
+  for (const UrlRow& row : rows) {
+    const QString before = QStringLiteral("http://before/p.htm");
+    wfi->SetHomeURL(before);
+    Page({{"version", "1.6.10"}});
+    wfi->SetHomeURL(server.Url(kPagePath));
+    ASSERT_TRUE(wfi->GetInfo());
+    wfi->SetHomeURL(before);
+    wfi->SetHomeURL(QLatin1String(row.url));
+    EXPECT_EQ(wfi->HomeURL(), row.taken ? QLatin1String(row.url) : before) << row.url;
+    EXPECT_FALSE(wfi->Active()) << row.url;
+  }
+}
+
+TEST_F(WebFileInfoTest, OptionsAlwaysShowTheUserInterface) {
+  EXPECT_EQ(wfi->Options(),
+            TWfiOptions(wfioDisplayUI) | wfioDisplayReadMe | wfioRunUpdate | wfioExitDuringUpdate);
+  wfi->SetOptions(wfioRunUpdate);
+  EXPECT_EQ(wfi->Options(), TWfiOptions(wfioDisplayUI) | wfioRunUpdate);
+}
+
+TEST_F(WebFileInfoTest, UiFontFollowsOwnerUntilSet) {
+  QWidget owner;
+  QFont ownerFont(QStringLiteral("Arial"));
+  ownerFont.setPixelSize(11);
+  owner.setFont(ownerFont);
+  TWebFileInfo withOwner(fakes.services(), &owner);
+  EXPECT_EQ(withOwner.UIFont().pixelSize(), 11);
+  QFont own(QStringLiteral("Arial"));
+  own.setPixelSize(20);
+  withOwner.SetUIFont(own);
+  EXPECT_FALSE(withOwner.UIOwnerFont);
+  EXPECT_EQ(withOwner.UIFont().pixelSize(), 20);
+}
+
+TEST_F(WebFileInfoTest, HookHandlesHttpExceptionsAndPassesOthersOn) {
+  Page({{"version", "1.6.10"}});
+  ASSERT_TRUE(wfi->GetInfo());
+  EXPECT_EQ(TApplication::Instance().OnException(), wfi.get());
+  wfi->HookExceptions();  // installed once: the saved handler is still the recorder
+
+  TApplication::Instance().HandleException(nullptr, std::make_exception_ptr(EConvertError("bad date")));
+  EXPECT_EQ(recorder.seen, QStringList{QStringLiteral("bad date")});
+  EXPECT_TRUE(fakes.messages.shown.empty());
+
+  TApplication::Instance().HandleException(nullptr, std::make_exception_ptr(EHttpException("socket gone")));
+  EXPECT_EQ(recorder.seen.size(), 1);
+  ASSERT_EQ(fakes.messages.shown.size(), 1u);
+  EXPECT_EQ(fakes.messages.shown[0].caption, QStringLiteral("Exception"));
+  EXPECT_EQ(fakes.messages.shown[0].text,
+            QStringLiteral("Error retrieving update information.\rException: socket gone."));
+  EXPECT_EQ(wfi->LastError(), QStringLiteral("socket gone"));
+  EXPECT_EQ(TApplication::Instance().OnException(), &recorder) << "unhooked after reporting";
+
+  wfi->SetActive(false);
+  ASSERT_TRUE(wfi->GetInfo());
+  EXPECT_EQ(TApplication::Instance().OnException(), wfi.get());
+  wfi.reset();
+  EXPECT_EQ(TApplication::Instance().OnException(), &recorder) << "a destroyed component leaves the chain";
+}
+
+TEST_F(WebFileInfoTest, HttpExceptionDuringWaitEndsTheCheck) {
+  server.Route(kPagePath, Mode(HttpServer::Answer(kGoodPage), Script::Silent));
+  wfi->InactivityTimeoutMs = 5000;
+  test::WhenModal([&](QWidget*) { Guard(nullptr, [] { throw EHttpException("client failed"); }); });
+  EXPECT_FALSE(wfi->GetInfo());
+  EXPECT_EQ(wfi->LastError(), QStringLiteral("client failed"));
+  EXPECT_EQ(Captions(), QStringList{QStringLiteral("Exception")}) << "no status window after the exception";
+  QTest::qWait(20);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(WebFileInfoTest, UnconvertibleDateReachesTheSavedHandler) {
+  Page({{"version", "1.6.10"}, {"date", "25 May 1999"}});
+  Guard(nullptr, [&] { wfi->GetInfo(); });
+  EXPECT_EQ(recorder.seen.size(), 1);
+  EXPECT_FALSE(wfi->Active());
+  EXPECT_EQ(wfi->ProductVersion(), QStringLiteral("1.6.10")) << "values read before the date stay";
+  EXPECT_EQ(wfi->WaitForm(), nullptr);
+}
+
+TEST(FormatThousands, GroupsOfThree) {
+  const std::pair<qint64, const char*> rows[] = {{0, "0"},
+                                                 {999, "999"},
+                                                 {1000, "1,000"},
+                                                 {1234567, "1,234,567"},
+                                                 {1048576, "1,048,576"},
+                                                 {2097152, "2,097,152"}};
+  for (const auto& [value, text] : rows) EXPECT_EQ(FormatThousands(value), QLatin1String(text));
+}
+
+// --- the update dialogue ---
+
+const QByteArray kUpdate = QByteArray("#!/bin/sh\necho update\n").repeated(100);
+
+class DownloadTest : public WebFileInfoTest {
+ protected:
+  void SetUp() override {
+    WebFileInfoTest::SetUp();
+    wfi->SetOptions(wfioRunUpdate);
+    server.Route(QStringLiteral("/files/setup.exe"), HttpServer::Answer(kUpdate));
+    saveDir = tmp.path() + QStringLiteral("/save");
+    QDir().mkpath(saveDir);
+    fakes.dialogs.saveAnswer = {true, saveDir + QStringLiteral("/setup.exe"), 0};
+  }
+  void UpdatePage(const QByteArray& digest) {
+    Values v{{"version", "1.6.10"}, {"url", Url("/files/setup.exe").toUtf8()}, {"runparams", "/S  /D=here"}};
+    if (!digest.isEmpty()) v.append({"sha256", digest});
+    Page(v);
+  }
+  static QByteArray Digest(const QByteArray& data) {
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+  }
+  QString saveDir;
+};
+
+TEST_F(DownloadTest, VerifiedUpdateIsSavedAndStartedWithArguments) {
+  UpdatePage(Digest(kUpdate).toUpper());
+  QList<QPair<qint64, qint64>> progress;
+  wfi->OnDownloadProgress = [&](TWebFileInfo* sender, qint64 got, qint64 size) {
+    EXPECT_EQ(sender, wfi.get());
+    progress.append({got, size});
+  };
+  EXPECT_TRUE(wfi->ExecuteUpdate());
+  ASSERT_EQ(fakes.dialogs.saveRequests.size(), 1u);
+  const SaveFileRequest& request = fakes.dialogs.saveRequests[0];
+  EXPECT_EQ(request.proposedName, QStringLiteral("setup.exe"));
+  EXPECT_EQ(request.filters,
+            (QStringList{QStringLiteral("Application (*.EXE)"), QStringLiteral("Zipped File (*.ZIP)"),
+                         QStringLiteral("All Files (*.*)")}));
+  EXPECT_EQ(request.selectedFilter, 0);
+  ASSERT_EQ(fakes.messages.shown.size(), 2u);
+  EXPECT_EQ(fakes.messages.shown[0].caption, QStringLiteral("Update Available"));
+  EXPECT_EQ(fakes.messages.shown[0].text,
+            QStringLiteral("Current version is 1.6.09.\rVersion 1.6.10 is available.\rDownload the update?"));
+  EXPECT_EQ(fakes.messages.shown[1].text, QStringLiteral("Do you want to install the update now?"));
+  const QString target = saveDir + QStringLiteral("/setup.exe");
+  ASSERT_EQ(fakes.shell.started.size(), 1u);
+  EXPECT_EQ(fakes.shell.started[0].path, target);
+  EXPECT_EQ(fakes.shell.started[0].arguments, (QStringList{QStringLiteral("/S"), QStringLiteral("/D=here")}));
+  QFile saved(target);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), kUpdate);
+  EXPECT_TRUE(saved.permissions() & QFileDevice::ExeOwner);
+  EXPECT_EQ(FilesIn(saveDir), QStringList{QStringLiteral("setup.exe")}) << "no temporary file left";
+  ASSERT_FALSE(progress.isEmpty());
+  EXPECT_EQ(progress.last(), (QPair<qint64, qint64>{kUpdate.size(), kUpdate.size()}));
+}
+
+TEST_F(DownloadTest, DigestMismatchRemovesTheFileAndFails) {
+  UpdatePage(Digest("something else"));
+  QFile old(saveDir + QStringLiteral("/setup.exe"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("previous");
+  old.close();
+  EXPECT_FALSE(wfi->ExecuteUpdate());
+  ASSERT_FALSE(fakes.messages.shown.empty());
+  EXPECT_EQ(fakes.messages.shown.back().caption, QStringLiteral("Download Error"));
+  EXPECT_EQ(fakes.messages.shown.back().text,
+            QStringLiteral(
+                "Error occurred while downloading update.\rError: \"The downloaded file does not match its "
+                "SHA-256 digest and was removed.\""));
+  EXPECT_TRUE(fakes.shell.started.empty());
+  EXPECT_EQ(FilesIn(saveDir), QStringList{QStringLiteral("setup.exe")});
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), QByteArray("previous"))
+      << "the file under the name is not the unverified download";
+}
+
+TEST_F(DownloadTest, UnverifiedUpdateIsKeptButNotStarted) {
+  UpdatePage({});
+  EXPECT_TRUE(wfi->ExecuteUpdate());
+  EXPECT_TRUE(fakes.shell.started.empty());
+  ASSERT_FALSE(fakes.messages.shown.empty());
+  EXPECT_EQ(fakes.messages.shown.back().caption, QStringLiteral("Update Not Verified"));
+  EXPECT_TRUE(fakes.messages.shown.back().text.contains(saveDir + QStringLiteral("/setup.exe")));
+  EXPECT_TRUE(QFile::exists(saveDir + QStringLiteral("/setup.exe")));
+}
+
+TEST_F(DownloadTest, WithoutRunUpdateNoFurtherQuestion) {
+  UpdatePage(Digest(kUpdate));
+  wfi->SetOptions({});
+  EXPECT_TRUE(wfi->ExecuteUpdate());
+  EXPECT_EQ(Captions(), QStringList{QStringLiteral("Update Available")});
+  EXPECT_TRUE(fakes.shell.started.empty());
+}
+
+TEST_F(DownloadTest, NoAnswersEndTheDialogue) {
+  UpdatePage(Digest(kUpdate));
+  fakes.messages.answers = {MsgResult::No};
+  EXPECT_FALSE(wfi->ExecuteUpdate());
+  EXPECT_TRUE(fakes.dialogs.saveRequests.empty());
+
+  fakes.messages.answers = {MsgResult::Yes, MsgResult::No};
+  EXPECT_TRUE(wfi->ExecuteUpdate());
+  EXPECT_TRUE(fakes.shell.started.empty()) << "install question answered No";
+
+  fakes.dialogs.saveAnswer.accepted = false;
+  fakes.messages.answers = {MsgResult::Yes};
+  EXPECT_FALSE(wfi->ExecuteUpdate());
+}
+
+TEST_F(DownloadTest, FailedStartShowsCanNotStart) {
+  UpdatePage(Digest(kUpdate));
+  fakes.shell.accept = false;
+  EXPECT_TRUE(wfi->ExecuteUpdate());
+  EXPECT_EQ(fakes.messages.shown.back().caption, QStringLiteral("Error"));
+  EXPECT_EQ(fakes.messages.shown.back().text, QStringLiteral("Can not start program."));
+}
+
+TEST_F(DownloadTest, NoNewerVersionOrFailedCheck) {
+  Page({{"version", "1.6.09"}});
+  EXPECT_FALSE(wfi->ExecuteUpdate());
+  EXPECT_EQ(fakes.messages.shown.back().caption, QStringLiteral("No Update Found"));
+  EXPECT_EQ(fakes.messages.shown.back().text, QStringLiteral("There is no update available."));
+
+  wfi->SetActive(false);
+  server.Route(kPagePath, HttpServer::Answer("x", 404, "Not Found"));
+  EXPECT_FALSE(wfi->ExecuteUpdate());
+  EXPECT_EQ(fakes.messages.shown.back().caption, QStringLiteral("Connection Error"));
+  EXPECT_EQ(
+      fakes.messages.shown.back().text,
+      QStringLiteral("Could not retrieve version information from the Internet.\rError: \"Not Found.\""));
+}
+
+struct ExtensionRow {
+  const char* chosen;
+  int filter;
+  const char* saved;
+};
+
+TEST_F(DownloadTest, SaveDialogExtensionRule) {
+  UpdatePage(Digest(kUpdate));
+  wfi->SetOptions({});
+  const ExtensionRow rows[] = {{"update", 1, "update.ZIP"},
+                               {"update", 0, "update.EXE"},
+                               {"update.exe", 0, "update.exe"},
+                               {"update", 2, "update"},
+                               {"update.bin", 1, "update.bin"}};
+  for (const ExtensionRow& row : rows) {
+    fakes.dialogs.saveAnswer = {true, saveDir + QLatin1Char('/') + QLatin1String(row.chosen), row.filter};
+    EXPECT_TRUE(wfi->ExecuteUpdate()) << row.chosen;
+    EXPECT_EQ(wfi->DownloadTarget(), saveDir + QLatin1Char('/') + QLatin1String(row.saved)) << row.chosen;
+    EXPECT_TRUE(QFile::exists(wfi->DownloadTarget())) << row.saved;
+  }
+}
+
+TEST_F(DownloadTest, DownloadIntoAFolderUsesTheProposedName) {
+  UpdatePage(Digest(kUpdate));
+  ASSERT_TRUE(wfi->GetInfo());
+  EXPECT_TRUE(wfi->DownloadUpdate(saveDir + QLatin1Char('/')));
+  EXPECT_EQ(wfi->DownloadTarget(), saveDir + QStringLiteral("/setup.exe"));
+}
+
+TEST_F(DownloadTest, ProgressTextsThenCancelLeavesNoFile) {
+  const QByteArray big(2097152, 'u');
+  Script held = HttpServer::Answer(big);
+  held.mode = Script::Hold;
+  server.Route(QStringLiteral("/files/setup.exe"), held);
+  UpdatePage(Digest(big));
+  QString title, caption, progressText;
+  int bar = -1;
+  test::WhenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<TWebDlProgress*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    title = dialog->windowTitle();
+    caption = dialog->lblDownloading->text();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return dialog->lblProgress->text().startsWith(QLatin1String("1,048,576 of")); }, 5000));
+    progressText = dialog->lblProgress->text();
+    bar = dialog->pbarProgress->value();
+    dialog->btnCancel->click();
+  });
+  EXPECT_FALSE(wfi->ExecuteUpdate());
+  EXPECT_EQ(title, QStringLiteral("Download Progress"));
+  EXPECT_EQ(caption, QStringLiteral("Downloading Update"));
+  EXPECT_EQ(progressText, QStringLiteral("1,048,576 of 2,097,152 bytes received."));
+  EXPECT_EQ(bar, 50);
+  EXPECT_EQ(fakes.messages.shown.back().text,
+            QStringLiteral("Error occurred while downloading update.\rError: \"Request aborted.\""));
+  EXPECT_TRUE(FilesIn(saveDir).isEmpty()) << FilesIn(saveDir).join(QLatin1Char(' ')).toStdString();
+  EXPECT_EQ(wfi->ProgressDialog(), nullptr);
+}
+
+TEST_F(DownloadTest, BrokenTransferLeavesNoFile) {
+  Script early = HttpServer::Answer(kUpdate);
+  early.mode = Script::CloseEarly;
+  server.Route(QStringLiteral("/files/setup.exe"), early);
+  UpdatePage(Digest(kUpdate));
+  EXPECT_FALSE(wfi->ExecuteUpdate());
+  EXPECT_EQ(fakes.messages.shown.back().caption, QStringLiteral("Download Error"));
+  EXPECT_TRUE(FilesIn(saveDir).isEmpty());
+}
+
+TEST_F(DownloadTest, MissingFileFailsWithReason) {
+  server.Route(QStringLiteral("/files/setup.exe"), HttpServer::Answer("x", 404, "Not Found"));
+  UpdatePage(Digest(kUpdate));
+  EXPECT_FALSE(wfi->ExecuteUpdate());
+  EXPECT_EQ(fakes.messages.shown.back().text,
+            QStringLiteral("Error occurred while downloading update.\rError: \"Not Found.\""));
+  EXPECT_TRUE(FilesIn(saveDir).isEmpty());
+}
+
+TEST_F(DownloadTest, UncreatableTargetReachesTheSavedHandler) {
+  UpdatePage(Digest(kUpdate));
+  QFile blocker(saveDir + QStringLiteral("/notafolder"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  fakes.dialogs.saveAnswer = {true, saveDir + QStringLiteral("/notafolder/setup.exe"), 0};
+  ASSERT_TRUE(wfi->GetInfo());
+  Guard(nullptr, [&] { wfi->ExecuteUpdate(); });
+  ASSERT_EQ(recorder.seen.size(), 1);
+  EXPECT_TRUE(recorder.seen[0].startsWith(QStringLiteral("Cannot create file")))
+      << recorder.seen[0].toStdString();
+  EXPECT_FALSE(Requested("setup.exe")) << "nothing downloaded";
+}
+
+// --- the ReadMe ---
+
+QWidget* ReadMeWindow() {
+  QWidget* modal = QApplication::activeModalWidget();
+  return modal && modal->windowTitle() == QLatin1String("Read Me") ? modal : nullptr;
+}
+
+class ReadMeTest : public WebFileInfoTest {
+ protected:
+  void SetUp() override {
+    WebFileInfoTest::SetUp();
+    wfi->InfoTags().ReadMeExtTag = "readmeext";
+  }
+};
+
+TEST_F(ReadMeTest, TextIsShownAsPlainText) {
+  server.Route(QStringLiteral("/readme.txt"), HttpServer::Answer("Line one\r\nLine <b>two</b> \xc3\xa9"));
+  Page({{"version", "1.6.10"}, {"readme", Url("/readme.txt").toUtf8()}});
+  QString title, text;
+  test::WhenModal([&](QWidget* modal) {
+    // The wait window comes first; the Read Me window follows.
+    EXPECT_TRUE(QTest::qWaitFor([] { return ReadMeWindow() != nullptr; }, 5000));
+    QWidget* form = ReadMeWindow();
+    ASSERT_NE(form, nullptr);
+    (void)modal;
+    title = form->windowTitle();
+    text = form->findChild<QPlainTextEdit*>()->toPlainText();
+    form->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+  });
+  EXPECT_TRUE(wfi->ShowReadMe(true));
+  EXPECT_EQ(title, QStringLiteral("Read Me"));
+  EXPECT_EQ(text, QString::fromUtf8("Line one\nLine <b>two</b> \xc3\xa9"));
+  ASSERT_EQ(fakes.messages.shown.size(), 1u);
+  EXPECT_EQ(fakes.messages.shown[0].text,
+            QStringLiteral("Current version is 1.6.09.\rVersion 1.6.10 is available.\r"
+                           "Would you like to view the ReadMe file?"));
+}
+
+TEST_F(ReadMeTest, AnsweredNoOrMissingShowsNothing) {
+  Page({{"version", "1.6.10"}, {"readme", Url("/missing.txt").toUtf8()}});
+  fakes.messages.answers = {MsgResult::No};
+  EXPECT_FALSE(wfi->ShowReadMe(true));
+  EXPECT_TRUE(wfi->ShowReadMe(false)) << "a text that cannot be fetched is silently not shown";
+  EXPECT_EQ(wfi->LastError(), QStringLiteral("Not Found"));
+  EXPECT_EQ(fakes.messages.shown.size(), 1u);
+
+  Page({{"version", "1.6.10"}});
+  wfi->SetActive(false);
+  EXPECT_FALSE(wfi->ShowReadMe(true)) << "no ReadMe on the page";
+}
+
+struct ReadMeNameRow {
+  const char* path;  // as the page writes it
+  const char* fileName;
+};
+
+TEST_F(ReadMeTest, FileNameIsReducedInsideAPrivateFolder) {
+  const ReadMeNameRow rows[] = {
+      {"/docs/notes.txt", "notes.txt"}, {"/docs/..\\..\\evil.txt", "evil.txt"}, {"/docs/", "ReadMe"}};
+  for (const ReadMeNameRow& row : rows) {
+    const QString url = Url(row.path);
+    server.Route(QUrl(url).path(QUrl::FullyEncoded), HttpServer::Answer("notes"));
+    Page({{"version", "1.6.10"}, {"readmeext", url.toUtf8()}});
+    wfi->SetActive(false);
+    fakes.shell.openedFiles.clear();
+    EXPECT_TRUE(wfi->ShowReadMe(false)) << row.path;
+    ASSERT_EQ(fakes.shell.openedFiles.size(), 1)
+        << row.path << " " << Captions().join(QLatin1Char(',')).toStdString();
+    const QFileInfo opened(fakes.shell.openedFiles[0]);
+    EXPECT_EQ(opened.fileName(), QLatin1String(row.fileName));
+    EXPECT_EQ(opened.dir().dirName().left(16), QStringLiteral("varnello-readme-"));
+    EXPECT_EQ(QFileInfo(opened.absolutePath()).absolutePath(), QFileInfo(tmp.path()).absoluteFilePath());
+    EXPECT_TRUE(opened.exists());
+  }
+}
+
+TEST_F(ReadMeTest, FailedFileGivesCanNotStartThenTheText) {
+  server.Route(QStringLiteral("/readme.txt"), HttpServer::Answer("text"));
+  Page({{"version", "1.6.10"},
+        {"readme", Url("/readme.txt").toUtf8()},
+        {"readmeext", Url("/gone.rtf").toUtf8()}});
+  bool formShown = false;
+  test::WhenModal([&](QWidget*) {
+    EXPECT_TRUE(QTest::qWaitFor([] { return ReadMeWindow() != nullptr; }, 5000));
+    formShown = ReadMeWindow() != nullptr;
+    if (formShown) ReadMeWindow()->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+  });
+  EXPECT_TRUE(wfi->ShowReadMe(false));
+  EXPECT_EQ(Captions(), QStringList{QStringLiteral("Error")});
+  EXPECT_TRUE(formShown);
+  EXPECT_TRUE(fakes.shell.openedFiles.isEmpty());
+}
+
+TEST_F(ReadMeTest, OpenedFileReplacesTheWindow) {
+  server.Route(QStringLiteral("/notes.rtf"), HttpServer::Answer("rtf"));
+  Page({{"version", "1.6.10"},
+        {"readme", Url("/readme.txt").toUtf8()},
+        {"readmeext", Url("/notes.rtf").toUtf8()}});
+  EXPECT_TRUE(wfi->ShowReadMe(false));
+  EXPECT_EQ(fakes.shell.openedFiles.size(), 1);
+  EXPECT_FALSE(Requested("readme.txt"));
+}
+
+}  // namespace
+}  // namespace vn
