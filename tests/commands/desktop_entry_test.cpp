@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace {
 
@@ -72,7 +73,10 @@ TEST(DesktopEntry, InstallsEntryAndIconWithTheProgramsAbsolutePath) {
 
     const QStringList entry = Lines(dir.filePath(QStringLiteral("data/applications/varnello.desktop")));
     ASSERT_FALSE(entry.isEmpty());
-    EXPECT_EQ(entry.front(), QStringLiteral("[Desktop Entry]"));
+    const auto group = std::find_if(entry.begin(), entry.end(),
+                                    [](const QString& line) { return !line.startsWith(QLatin1Char('#')); });
+    ASSERT_NE(group, entry.end());
+    EXPECT_EQ(*group, QStringLiteral("[Desktop Entry]")) << "the first group must be the entry";
     EXPECT_EQ(Value(entry, QStringLiteral("Name")), QStringLiteral("Varnello"));
     EXPECT_EQ(Value(entry, QStringLiteral("Icon")), QStringLiteral("varnello"));
     EXPECT_EQ(Value(entry, QStringLiteral("Categories")), QStringLiteral("Office;Finance;"));
