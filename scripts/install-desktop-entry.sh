@@ -4,8 +4,14 @@
 # PROGRAM is the built program (default: bin/varnello in $VARNELLO_BUILD_DIR, or in build).
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
-program=${1:-${VARNELLO_BUILD_DIR:-$repo/build}/bin/varnello}
-case $program in /*) ;; *) program=$PWD/$program ;; esac
+if [ $# -ge 1 ]; then
+  program=$1
+  case $program in /*) ;; *) program=$PWD/$program ;; esac
+else
+  # A relative build folder is taken from the repository, as scripts/build.sh does.
+  program=${VARNELLO_BUILD_DIR:-build}/bin/varnello
+  case $program in /*) ;; *) program=$repo/$program ;; esac
+fi
 
 if [ ! -x "$program" ] || [ -d "$program" ]; then
   echo "install-desktop-entry: no program at $program; build it first" >&2
