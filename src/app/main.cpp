@@ -9,6 +9,7 @@
 #include "engine/regional.h"
 #include "platform/application.h"
 #include "platform/helpviewer.h"
+#include "platform/hints.h"
 #include "platform/product.h"
 #include "platform/qtfiledialogs.h"
 #include "platform/qtmessageboxes.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
   // QApplication has set the C library's locale from the environment; the regional settings follow it.
   const vn::RegionalSettings regional = vn::RegionalSettings::FromSystemLocale();
   vn::InitAppResources();
+  // Tooltips wait for the application's hint pause.
+  QApplication::setStyle(new vn::THintPauseStyle);
   app.setWindowIcon(QIcon(QStringLiteral(":/images/varnello.svg")));
 
   vn::SplashScreen = new vn::TSplashScreen;

@@ -26,6 +26,8 @@ TSplashScreen::TSplashScreen(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   InitAppResources();
   setObjectName(QStringLiteral("SplashScreen"));
+  // Closing the main window ends the program even while the splash is still up.
+  setAttribute(Qt::WA_QuitOnClose, false);
   setFixedSize(kWidth, kHeight);
   setAutoFillBackground(true);
   QPalette white = palette();

@@ -79,4 +79,10 @@ void InstallHintTracker() {
   qApp->installEventFilter(HintTracker::instance);
 }
 
+int THintPauseStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                               QStyleHintReturn* returnData) const {
+  if (hint == QStyle::SH_ToolTip_WakeUpDelay) return TApplication::Instance().HintPause();
+  return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 }  // namespace vn

@@ -10,6 +10,7 @@
 //   InstallHintTracker();
 #pragma once
 
+#include <QProxyStyle>
 #include <QString>
 
 class QWidget;
@@ -28,5 +29,13 @@ QString HintAt(const QWidget* widget);
 // The widgets that should report moves without a button pressed need mouse tracking on (Enter
 // events are followed without it).
 void InstallHintTracker();
+
+// The application's style with the tooltip delay taken from TApplication::HintPause().
+class THintPauseStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                QStyleHintReturn* returnData = nullptr) const override;
+};
 
 }  // namespace vn
