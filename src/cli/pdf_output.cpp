@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QPrinter>
+#include <cstdio>
 #include <exception>
 #include <memory>
 
@@ -45,6 +46,17 @@ std::unique_ptr<QGuiApplication> EnsureGuiApplication() {
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+// Qt's own warnings (no runtime folder for the offscreen platform, a printer that would not open)
+// are noise on a command line; failures come back as our own message.
+void QuietHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+struct QuietQt {
+  QtMessageHandler previous = qInstallMessageHandler(QuietHandler);
+  ~QuietQt() { qInstallMessageHandler(previous); }
+};
+
 }  // namespace
 
 int WriteChartPdf(const CliChart& chart, const std::string& outputFile, std::string& error) {
@@ -52,6 +64,7 @@ int WriteChartPdf(const CliChart& chart, const std::string& outputFile, std::str
     error = "no output file given for PDF output";
     return 2;
   }
+  const QuietQt quiet;
   const auto app = EnsureGuiApplication();
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     error = "PDF output needs a GUI application object (QGuiApplication), not a console one";

@@ -206,7 +206,7 @@ bool TQRPrinter::Print(QPrinter* target) {
   printer.setDocName(Title);
   cancelled_ = false;
   QPainter painter;
-  if (!painter.begin(&printer)) throw std::runtime_error("The printer could not be opened for printing.");
+  if (!painter.begin(&printer)) throw std::runtime_error("the printer could not be opened for printing");
   Progress progress(ProgressCaption, QStringLiteral("Printing report ") + Title, ProgressDelayMs);
   for (int i = 0; i < PageCount(); ++i) {
     progress.Step(i + 1);
@@ -273,7 +273,7 @@ bool TQuickRep::Prepare(QPrinter* printer) {
     y += band.Height;
   };
   auto startPage = [&] {
-    if (pages.size() >= kMaxPages) throw std::runtime_error("The report has too many pages.");
+    if (pages.size() >= kMaxPages) throw std::runtime_error("the report has too many pages");
     page = TQRPage();
     page.Add([left = LeftMargin](QPainter& painter) { painter.translate(left, 0); });
     y = TopMargin;
