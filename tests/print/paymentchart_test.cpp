@@ -90,8 +90,11 @@ TEST_P(ChartModes, PrintsTitleHeaderCellsAndFooterOnOnePage) {
   const ModeCase& c = GetParam();
   source.mode = c.mode;
   source.regional = c.regional;
+  const QDateTime printedAt(QDate(2026, 3, 4), QTime(15, 6));
+  chart.QRSysData1->Now = [&] { return printedAt; };
   const QString path = RunToPdf();
   ASSERT_EQ(PdfPageCount(path), 1);
+  EXPECT_EQ(PdfTitle(path), QStringLiteral("of Results"));
   const auto lines = LayoutLines(PdfText(path));
   const QString text = Joined(lines);
 
@@ -107,7 +110,9 @@ TEST_P(ChartModes, PrintsTitleHeaderCellsAndFooterOnOnePage) {
     EXPECT_EQ(lines[first + static_cast<std::size_t>(row)], expected) << "grid row " << row;
   }
 
-  EXPECT_TRUE(text.contains(QStringLiteral("Varnello, 1.6.09 Printed at "))) << text.toStdString();
+  const QString stamp = QLocale::system().toString(printedAt, QLocale::ShortFormat).simplified();
+  EXPECT_TRUE(text.contains(QStringLiteral("Varnello, 1.6.09 Printed at ") + stamp + QLatin1Char(' ')))
+      << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral(" www.varnello.example.com\n")));
   EXPECT_TRUE(text.contains(QStringLiteral(
       "NOTE: While effort was made to ensure the accuracy of these calculations, there is NO "

@@ -53,6 +53,8 @@ static QString InfoField(const QString& path, const QString& field) {
   return match.hasMatch() ? match.captured(1).trimmed() : QString();
 }
 
+QString PdfTitle(const QString& path) { return InfoField(path, QStringLiteral("Title")); }
+
 int PdfPageCount(const QString& path) { return InfoField(path, QStringLiteral("Pages")).toInt(); }
 
 QString PdfPageSize(const QString& path) {

@@ -22,6 +22,8 @@ bool PrintHeldPagesToPdf(const QString& path);
 // pdftotext of one page (0: all pages); -layout keeps the columns of a line together.
 QString PdfText(const QString& path, int page = 0, bool layout = true);
 int PdfPageCount(const QString& path);
+// The document title, which a print job is named after.
+QString PdfTitle(const QString& path);
 // "612 x 792" style page size in points, from pdfinfo.
 QString PdfPageSize(const QString& path);
 
