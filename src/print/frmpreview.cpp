@@ -2,6 +2,7 @@
 #include "print/frmpreview.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -267,6 +268,7 @@ void TfrmPreview::bbPrintClick() {
     const SaveFileAnswer answer = dialogs_.GetSaveFileName(this, request);
     if (!answer.accepted) return;
     pdfPath = answer.path;
+    if (QFileInfo(pdfPath).suffix().isEmpty()) pdfPath += QStringLiteral(".pdf");
   }
   {
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -270,7 +270,7 @@ TEST_F(PreviewTest, EveryActivationSizesToTheAvailableScreen) {
 TEST_F(PreviewTest, PrintWithoutPrinterWritesEveryPageToTheChosenPdfAndCloses) {
   Open(120);
   const QString path = dir.filePath(QStringLiteral("printed.pdf"));
-  dialogs.saveAnswer = SaveFileAnswer{true, path, 0};
+  dialogs.saveAnswer = SaveFileAnswer{true, dir.filePath(QStringLiteral("printed")), 0};  // suffix added
   QTest::mouseClick(preview.bbPrint, Qt::LeftButton);
   ASSERT_EQ(dialogs.saveRequests.size(), 1u);
   EXPECT_EQ(dialogs.saveRequests[0].proposedName, QStringLiteral("Payment Chart.pdf"));
