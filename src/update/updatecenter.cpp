@@ -88,7 +88,10 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo& webFileInfo, const Services& services, QWid
   setObjectName(QStringLiteral("frmUpdate"));
   setWindowTitle(QStringLiteral("Tarrowby Software Update Center"));
   setFixedSize(411, 223);
-  QFont font(QStringLiteral("MS Sans Serif"));
+  QFont font;
+  // Where the design font is missing, a face of Arial's metrics keeps the captions inside the design.
+  font.setFamilies(
+      {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
   font.setPixelSize(11);
   setFont(font);
 

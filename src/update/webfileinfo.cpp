@@ -172,6 +172,8 @@ void TWebFileInfo::WaitFor(QDialog* window) {
   waitLoop_ = &loop;
   loop.exec();
   waitLoop_ = nullptr;
+  // The end of the request closes the window, as a modal result would; a redirect shows it again.
+  if (window) window->hide();
   if (httpClient_->Busy()) {
     // The loop was left for another reason (the program is ending): the request ends here.
     httpClient_->Cancel();
