@@ -15,6 +15,8 @@
 #include "platform/qtmessageboxes.h"
 #include "platform/qtshell.h"
 #include "platform/sessionend.h"
+#include "print/frmpreview.h"
+#include "print/qrpaymentchart.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -40,10 +42,11 @@ int main(int argc, char** argv) {
   vn::QtHelp help(&messages, &shell);
   const vn::Services services{&messages, &dialogs, &shell, &help};
 
-  // TODO(integration): create AboutBox, frmPreview, QRPaymentChart, frmUpdate and frmDisclaim here,
-  // in that order after frmMain, once their windows are wired to the main window.
+  // The windows, in their creation order; the main window builds the first table while it is created.
   auto* window =
       new vn::TfrmMain(services, QCoreApplication::applicationDirPath() + QStringLiteral("/"), regional);
+  vn::frmPreview = new vn::TfrmPreview(dialogs, window);
+  vn::QRPaymentChart = new vn::TQRPaymentChart(window->ChartData());
   if (QScreen* screen = window->screen())
     window->move(screen->availableGeometry().center() - window->frameGeometry().center() + window->pos());
   window->show();
@@ -51,10 +54,17 @@ int main(int argc, char** argv) {
   if (vn::SplashScreen->isVisible()) vn::SplashScreen->raise();
 
   // SIGTERM, SIGINT, SIGHUP and the end of the desktop session close the window, which saves the values.
-  vn::TSessionEnd sessionEnd([window] { window->close(); });
+  // A modal window may be open: after the close has saved the values, every event loop ends.
+  vn::TSessionEnd sessionEnd([window] {
+    window->close();
+    vn::TApplication::Instance().Terminate();
+  });
 
   const int code = app.exec();
-  delete window;
+  delete vn::QRPaymentChart;
+  vn::QRPaymentChart = nullptr;
+  delete window;  // frmPreview with it
+  vn::frmPreview = nullptr;
   delete vn::SplashScreen;
   vn::SplashScreen = nullptr;
   return code;

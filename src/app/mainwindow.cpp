@@ -16,21 +16,33 @@
 #include <utility>
 #include <vector>
 
+#include "app/aboutbox.h"
 #include "app/appresources.h"
+#include "app/disclaim.h"
+#include "app/url.h"
 #include "engine/errors.h"
 #include "engine/numtext.h"
 #include "platform/hints.h"
 #include "platform/inifile.h"
+#include "platform/report.h"
 #include "platform/product.h"
 #include "platform/texplorerbutton.h"
 #include "platform/tfnpnumericedit.h"
 #include "platform/tnumedit.h"
 #include "platform/tradiogroup.h"
 #include "platform/tstringaligngrid.h"
+#include "print/chartsource.h"
+#include "print/frmpreview.h"
+#include "print/printcommands.h"
+#include "print/qrpaymentchart.h"
+#include "update/updatecenter.h"
+#include "update/webfileinfo.h"
 
 namespace vn {
 
 TfrmMain* frmMain = nullptr;
+TfrmPreview* frmPreview = nullptr;
+TQRPaymentChart* QRPaymentChart = nullptr;
 
 namespace {
 
@@ -124,6 +136,27 @@ class TfrmMain::Inputs : public TableInputs {
   const TfrmMain& f_;
 };
 
+// What the payment chart reads, at the moment it prints it.
+class TfrmMain::Chart : public ChartSource {
+ public:
+  explicit Chart(const TfrmMain& f) : f_(f) {}
+  int RowCount() const override { return f_.grdTable->RowCount(); }
+  QString Cell(int col, int row) const override { return f_.grdTable->Cell(col, row); }
+  int CalcModeIndex() const override { return f_.rgCalculate->ItemIndex(); }
+  double LoanValue() const override { return f_.edtLoan->Value(); }
+  double InterestValue() const override { return f_.edtInterest->Value(); }
+  double TermValue() const override { return f_.edtTerm->Value(); }
+  double PaymentValue() const override { return f_.edtPayment->Value(); }
+  QString LoanStepText() const override { return f_.LoanStepText(); }
+  QString RateStepText() const override { return f_.RateStepText(); }
+  QString PaymentStepText() const override { return f_.PaymentStepText(); }
+  QString MakerHost() const override { return f_.MakerHost(); }
+  RegionalSettings Regional() const override { return f_.rs_; }
+
+ private:
+  const TfrmMain& f_;
+};
+
 // The grid and the print commands as the table builders write them.
 class TfrmMain::Sink : public TableSink {
  public:
@@ -151,12 +184,16 @@ TfrmMain::TfrmMain(const Services& services, QString programFolder, RegionalSett
   setObjectName(S("frmMain"));
   BuildComponents();
   BuildMenus();
+  BuildNonVisualComponents();
   ApplyTabOrder();
   layout()->setSizeConstraint(QLayout::SetFixedSize);  // the fixed client area and the menu bar
   Guard(this, [this] { FormCreate(this); });
 }
 
 TfrmMain::~TfrmMain() {
+  // The update component sits in front of this window's exception hook: it goes first.
+  delete WebFileInfo;
+  WebFileInfo = nullptr;
   TApplication& app = TApplication::Instance();
   if (app.OnException() == this) app.SetOnException(nullptr);
   app.OnHint = nullptr;
@@ -531,10 +568,63 @@ void TfrmMain::ReadMakerSettings() {
   }
   updateHomeUrl_ = home.isEmpty() ? S("http://") + makerHost_ + S("/Varnello/Varnello.htm") : home;
   if (auto* item = findChild<QAction*>(S("mnuHelpEmailSupportAddress"))) item->setText(supportEmail_);
+  ApplyMakerSettings();
 }
 
 void TfrmMain::InstallReportPreview() {
-  // bound by the integration
+  QRPrinter().OnPreview = [this] { MyPreview(); };
+}
+
+void TfrmMain::MyPreview() {
+  if (frmPreview) frmPreview->ShowModal();
+}
+
+void TfrmMain::BuildNonVisualComponents() {
+  chartSource_ = std::make_unique<Chart>(*this);
+
+  WebFileInfo = new TWebFileInfo(services_, this);
+  WebFileInfo->setObjectName(S("WebFileInfo"));
+  WebFileInfo->CurrentVersion = S(product::kVersion);
+  TWfiTags& tags = WebFileInfo->InfoTags();
+  tags.AuthorTag = "author";
+  tags.AuthorEMailTag = "email";
+  tags.DateTag = "date";
+  tags.DownloadTag = "url";
+  tags.ProductNameTag = "name";
+  tags.ReadMeTag = "readme";
+  tags.RedirectTag = "redirect";
+  tags.RunParamsTag = "runparams";
+  tags.VersionTag = "version";
+  tags.Sha256Tag = "sha256";
+  WebFileInfo->SetOptions(wfioDisplayUI | wfioDisplayReadMe | wfioRunUpdate | wfioExitDuringUpdate);
+  WebFileInfo->SetUIFont(font());
+  // Starting an update ends the program: keep the values as closing would.
+  WebFileInfo->OnBeforeTerminate = [this] {
+    if (services_.help) services_.help->Quit();
+    SaveValuesAtExit();
+  };
+
+  auto link = [this](TURL*& url, const char* name, TURLType type) {
+    url = new TURL(services_.shell, this);
+    url->setObjectName(S(name));
+    url->SetURLType(type);
+  };
+  link(UrlTarrowby, "UrlTarrowby", utHttp);
+  link(UrlApplication, "UrlApplication", utHttp);
+  link(UrlFreeware, "UrlFreeware", utHttp);
+  link(UrlSuggest, "UrlSuggest", utHttp);
+  link(UrlEmailSupport, "UrlEmailSupport", utMailto);
+  link(UrlEmailSuggest, "UrlEmailSuggest", utMailto);
+}
+
+void TfrmMain::ApplyMakerSettings() {
+  UrlTarrowby->SetURL(makerHost_);
+  UrlApplication->SetURL(makerHost_ + S("/Varnello/Varnello.htm"));
+  UrlFreeware->SetURL(makerHost_ + S("/freeware.htm"));
+  UrlSuggest->SetURL(makerHost_ + S("/suggest.htm"));
+  UrlEmailSupport->SetURL(supportEmail_);
+  UrlEmailSuggest->SetURL(suggestEmail_);
+  WebFileInfo->SetHomeURL(updateHomeUrl_);
 }
 
 // --- Recalculation and printing --------------------------------------------------------------
@@ -807,47 +897,52 @@ void TfrmMain::mnuHelpHowClick(QObject*) {
 }
 
 void TfrmMain::mnuFilePrintClick(QObject*) {
-  // bound by the integration
+  QRPrinter().ProgressCaption = S("Preparing Page");
+  QRPrinter().PreviewCaption = S("Preview of Page");
+  if (QRPaymentChart) PrintPaymentChart(*QRPaymentChart);
 }
 
 void TfrmMain::mnuFilePrinterSetupClick(QObject*) {
-  // bound by the integration
+  if (services_.dialogs) SetupPrinter(*services_.dialogs, this);
 }
 
 void TfrmMain::ShowUpdate(QObject*) {
-  // bound by the integration
+  repaint();
+  vn::ShowUpdate(*WebFileInfo, services_, this);
 }
 
 void TfrmMain::ShowAbout(QObject*) {
-  // bound by the integration
+  repaint();
+  vn::ShowAbout(services_, makerHost_);
 }
 
 void TfrmMain::ShowDisclaim(QObject*) {
-  // bound by the integration
+  repaint();
+  vn::ShowDisclaim();
 }
 
 void TfrmMain::mnuInternetWebHomeClick(QObject*) {
-  // bound by the integration
+  UrlTarrowby->OpenURL();
 }
 
 void TfrmMain::mnuInternetWebApplicationClick(QObject*) {
-  // bound by the integration
+  UrlApplication->OpenURL();
 }
 
 void TfrmMain::mnuInternetWebFreewareClick(QObject*) {
-  // bound by the integration
+  UrlFreeware->OpenURL();
 }
 
 void TfrmMain::mnuInternetWebSuggestClick(QObject*) {
-  // bound by the integration
+  UrlSuggest->OpenURL();
 }
 
 void TfrmMain::mnuInternetEmailSuggestClick(QObject*) {
-  // bound by the integration
+  UrlEmailSuggest->OpenURL();
 }
 
 void TfrmMain::mnuInternetEmailSupportClick(QObject*) {
-  // bound by the integration
+  UrlEmailSupport->OpenURL();
 }
 
 }  // namespace vn

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <exception>
+#include <memory>
 
 #include "engine/regional.h"
 #include "engine/tables.h"
@@ -19,8 +20,11 @@ class QStatusBar;
 
 namespace vn {
 
+class ChartSource;
 class TExplorerButton;
 class TFnpNumericEdit;
+class TURL;
+class TWebFileInfo;
 class TNumEdit;
 class TRadioGroup;
 class TStringAlignGrid;
@@ -61,6 +65,9 @@ class TfrmMain : public QMainWindow, public ExceptionHandler {
   QAction* PrintAction() const { return actPrint; }
   QAction* PopPrintAction() const { return actPopPrint; }
   QMenu* PopupMenu() const { return mnuPop; }
+
+  // What the payment chart reads: the grid, the mode, the inputs and the increment captions.
+  ChartSource& ChartData() const { return *chartSource_; }
 
   // --- Handlers (names as the window's design gives them) ---
   void FormCreate(QObject* sender);
@@ -103,6 +110,8 @@ class TfrmMain : public QMainWindow, public ExceptionHandler {
   bool eventFilter(QObject* watched, QEvent* event) override;
   // The report printer's preview routine (FormCreate step 9).
   virtual void InstallReportPreview();
+  // The preview hook: shows frmPreview modally over the held pages.
+  void MyPreview();
 
   // Components, named as in the window's design.
   QFrame* Panel2 = nullptr;
@@ -133,6 +142,15 @@ class TfrmMain : public QMainWindow, public ExceptionHandler {
   QStatusBar* StatusBar1 = nullptr;
   QMenu* mnuPop = nullptr;
 
+  // Non-visual components: the update check and the maker's addresses.
+  TWebFileInfo* WebFileInfo = nullptr;
+  TURL* UrlTarrowby = nullptr;
+  TURL* UrlApplication = nullptr;
+  TURL* UrlFreeware = nullptr;
+  TURL* UrlSuggest = nullptr;
+  TURL* UrlEmailSupport = nullptr;
+  TURL* UrlEmailSuggest = nullptr;
+
   // Commands shared by menu items, pop-up items and toolbar buttons.
   QAction* actPrintSetup = nullptr;    // mnuFilePrintSetup, btnPrinterSetup
   QAction* actPrint = nullptr;         // mnuFilePrint, btnPrint
@@ -146,6 +164,9 @@ class TfrmMain : public QMainWindow, public ExceptionHandler {
  private:
   class Inputs;
   class Sink;
+  class Chart;
+  void BuildNonVisualComponents();
+  void ApplyMakerSettings();
   void BuildComponents();
   void BuildMenus();
   void ApplyTabOrder();
@@ -155,6 +176,7 @@ class TfrmMain : public QMainWindow, public ExceptionHandler {
   QAction* NewAction(const char* name, const QString& caption, void (TfrmMain::*handler)(QObject*));
 
   Services services_;
+  std::unique_ptr<ChartSource> chartSource_;
   QString programFolder_;
   RegionalSettings rs_;
   CalcState state_;
@@ -165,7 +187,11 @@ class TfrmMain : public QMainWindow, public ExceptionHandler {
   int handlerDepth_ = 0;  // AppOnException running
 };
 
-// The program's main window; set while it exists.
+// The program's windows, created at start in this order; each set while it exists.
+class TfrmPreview;
+class TQRPaymentChart;
 extern TfrmMain* frmMain;
+extern TfrmPreview* frmPreview;
+extern TQRPaymentChart* QRPaymentChart;
 
 }  // namespace vn

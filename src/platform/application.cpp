@@ -20,10 +20,7 @@ TApplication::TApplication() {
   }
 }
 
-void TApplication::SetTitle(const QString& title) {
-  title_ = title;
-  QGuiApplication::setApplicationDisplayName(title);
-}
+void TApplication::SetTitle(const QString& title) { title_ = title; }
 
 void TApplication::SetHintPause(int ms) { hintPause_ = ms; }
 
