@@ -8,17 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view page(reinterpret_cast<const char*>(data), size);
-  vn::TWfiTags tags;
-  tags.AuthorTag = "author";
-  tags.AuthorEMailTag = "email";
-  tags.DateTag = "date";
-  tags.DownloadTag = "url";
-  tags.ProductNameTag = "name";
-  tags.ReadMeTag = "readme";
-  tags.RedirectTag = "redirect";
-  tags.RunParamsTag = "runparams";
-  tags.VersionTag = "version";
-  tags.Sha256Tag = "sha256";  // ReadMeExtTag stays empty, as on the main window
+  const vn::TWfiTags tags = vn::TWfiTags::ProgramTags();  // ReadMeExtTag empty, as on the main window
   const auto lines = vn::SplitPageLines(page);
   for (vn::TWfiDateFormat format : {vn::wfidDFSDate, vn::wfidNone}) {
     vn::TWfiValues values;

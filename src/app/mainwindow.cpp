@@ -585,17 +585,7 @@ void TfrmMain::BuildNonVisualComponents() {
   WebFileInfo = new TWebFileInfo(services_, this);
   WebFileInfo->setObjectName(S("WebFileInfo"));
   WebFileInfo->CurrentVersion = S(product::kVersion);
-  TWfiTags& tags = WebFileInfo->InfoTags();
-  tags.AuthorTag = "author";
-  tags.AuthorEMailTag = "email";
-  tags.DateTag = "date";
-  tags.DownloadTag = "url";
-  tags.ProductNameTag = "name";
-  tags.ReadMeTag = "readme";
-  tags.RedirectTag = "redirect";
-  tags.RunParamsTag = "runparams";
-  tags.VersionTag = "version";
-  tags.Sha256Tag = "sha256";
+  WebFileInfo->InfoTags() = TWfiTags::ProgramTags();
   WebFileInfo->SetOptions(wfioDisplayUI | wfioDisplayReadMe | wfioRunUpdate | wfioExitDuringUpdate);
   WebFileInfo->SetUIFont(font());
   // Starting an update ends the program: keep the values as closing would.

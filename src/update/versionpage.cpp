@@ -88,6 +88,21 @@ void Assign(std::string& target, const std::string& tag, std::string_view name, 
 
 }  // namespace
 
+TWfiTags TWfiTags::ProgramTags() {
+  TWfiTags t;
+  t.AuthorTag = "author";
+  t.AuthorEMailTag = "email";
+  t.DateTag = "date";
+  t.DownloadTag = "url";
+  t.ProductNameTag = "name";
+  t.ReadMeTag = "readme";
+  t.RedirectTag = "redirect";
+  t.RunParamsTag = "runparams";
+  t.VersionTag = "version";
+  t.Sha256Tag = "sha256";
+  return t;
+}
+
 bool TWfiTags::AllEmpty() const {
   return AuthorTag.empty() && AuthorEMailTag.empty() && DateTag.empty() && DownloadTag.empty() &&
          ProductNameTag.empty() && ReadMeTag.empty() && ReadMeExtTag.empty() && RedirectTag.empty() &&

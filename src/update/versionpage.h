@@ -34,6 +34,8 @@ struct TWfiTags {
   std::string Sha256Tag;
 
   bool AllEmpty() const;
+  // The names the program's version page uses: every tag but ReadMeExtTag.
+  static TWfiTags ProgramTags();
 };
 
 // What one page said. ProductDate is a day number counted from 30 December 1899; 0 means none.

@@ -16,20 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 namespace vn {
 namespace {
 
-TWfiTags MainWindowTags() {
-  TWfiTags t;
-  t.AuthorTag = "author";
-  t.AuthorEMailTag = "email";
-  t.DateTag = "date";
-  t.DownloadTag = "url";
-  t.ProductNameTag = "name";
-  t.ReadMeTag = "readme";
-  t.RedirectTag = "redirect";
-  t.RunParamsTag = "runparams";
-  t.VersionTag = "version";
-  t.Sha256Tag = "sha256";
-  return t;
-}
+TWfiTags MainWindowTags() { return TWfiTags::ProgramTags(); }
 
 struct PageRow {
   const char* name;

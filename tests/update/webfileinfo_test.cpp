@@ -54,17 +54,7 @@ class WebFileInfoTest : public ::testing::Test {
     TApplication::Instance().SetOnException(&recorder);
     wfi = std::make_unique<TWebFileInfo>(fakes.services(), nullptr);
     wfi->CurrentVersion = QStringLiteral("1.6.09");
-    TWfiTags& t = wfi->InfoTags();
-    t.AuthorTag = "author";
-    t.AuthorEMailTag = "email";
-    t.DateTag = "date";
-    t.DownloadTag = "url";
-    t.ProductNameTag = "name";
-    t.ReadMeTag = "readme";
-    t.RedirectTag = "redirect";
-    t.RunParamsTag = "runparams";
-    t.VersionTag = "version";
-    t.Sha256Tag = "sha256";
+    wfi->InfoTags() = TWfiTags::ProgramTags();
     wfi->InactivityTimeoutMs = 400;
     wfi->DeadlineMs = 2000;
     wfi->SetHomeURL(server.Url(kPagePath));
