@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
@@ -88,6 +89,10 @@ QToolButton* MakeButton(QWidget* panel, int left, int width, const QString& capt
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   }
   button->setFocusPolicy(Qt::NoFocus);
+  // Screen readers get the caption as a person reads it, or the hint when there is only a picture.
+  QString name = caption.trimmed();
+  name.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+  button->setAccessibleName(name.isEmpty() ? hint : name);
   return button;
 }
 
@@ -144,6 +149,7 @@ TfrmPreview::TfrmPreview(IFileDialogs& dialogs, QWidget* parent)
   QRPreview1->setObjectName(QStringLiteral("QRPreview1"));
   QRPreview1->setProperty("HelpContext", 35);
   QRPreview1->setFont(QFont(QStringLiteral("Arial"), 12));
+  QRPreview1->setAccessibleName(QStringLiteral("Page preview"));
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,7 @@
 // The print preview window driven with real key and mouse events over a report of several pages.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -302,6 +303,48 @@ TEST_F(PreviewTest, FailedPrintRestoresTheCursorAndKeepsThePreviewOpen) {
   EXPECT_TRUE(preview.isVisible());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_EQ(handler.messages.size(), 1);
+}
+
+// What a screen reader gets from the window: every button, the page label and the page view
+// named, the picture-only paging buttons by their hints, captions without their mnemonic marks.
+TEST_F(PreviewTest, EveryControlReadsThroughAccessibility) {
+  Open(120);
+  const struct {
+    QWidget* widget;
+    QAccessible::Role role;
+    const char* name;
+  } expected[] = {
+      {preview.bbPrev, QAccessible::Button, "Display previous page"},
+      {preview.bbNext, QAccessible::Button, "Display next page"},
+      {preview.bbZoomOut, QAccessible::Button, "Zoom Out"},
+      {preview.bbZoom100, QAccessible::Button, "100%"},
+      {preview.bbZoomIn, QAccessible::Button, "Zoom In"},
+      {preview.bbPrint, QAccessible::Button, "Print"},
+      {preview.bbClose, QAccessible::Button, "Close"},
+      {preview.Label1, QAccessible::StaticText, "Page 1 of 4"},
+      {preview.QRPreview1, QAccessible::Client, "Page preview"},
+  };
+  for (const auto& e : expected) {
+    SCOPED_TRACE(e.widget->objectName().toStdString());
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(e.widget);
+    ASSERT_NE(access, nullptr);
+    EXPECT_EQ(access->role(), e.role);
+    EXPECT_EQ(access->text(QAccessible::Name), QString::fromUtf8(e.name));
+  }
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(preview.bbZoomOut)->text(QAccessible::Description),
+            QStringLiteral("Displays full page in window"));
+  // Every other interactive part of the window has a name too.
+  for (QWidget* child : preview.findChildren<QWidget*>()) {
+    if (child->focusPolicy() == Qt::NoFocus && !qobject_cast<QAbstractButton*>(child)) continue;
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(child);
+    ASSERT_NE(access, nullptr);
+    EXPECT_FALSE(access->text(QAccessible::Name).isEmpty())
+        << child->metaObject()->className() << " " << child->objectName().toStdString();
+  }
+  // The label follows the page.
+  QTest::keyClick(preview.QRPreview1, Qt::Key_End);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(preview.Label1)->text(QAccessible::Name),
+            QStringLiteral("Page 4 of 4"));
 }
 
 // Through the report printer's hook, as the print command shows it: modal, then the pages go.
