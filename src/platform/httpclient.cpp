@@ -46,7 +46,8 @@ void THttpCli::GetASync() {
       url.host().isEmpty()) {
     // Only web addresses are fetched: a page must not make the program read local files.
     refusing_ = true;
-    QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(0, this, [this, request = ++requestNumber_] {
+      if (request != requestNumber_) return;  // cancelled meanwhile
       refusing_ = false;
       statusCode_ = kStatusNoAnswer;
       reasonPhrase_ = QStringLiteral("Not a web address: %1").arg(URL);
@@ -94,6 +95,12 @@ void THttpCli::Cancel() {
   inactivity_.stop();
   deadline_.stop();
   RcvdStream = nullptr;
+  ++requestNumber_;
+  if (refusing_) {
+    refusing_ = false;
+    statusCode_ = kStatusNoAnswer;
+    reasonPhrase_ = QStringLiteral("Request cancelled");
+  }
   if (!reply_) return;
   QNetworkReply* reply = reply_;
   reply_ = nullptr;

@@ -83,7 +83,8 @@ class THttpCli : public QObject {
   QTimer inactivity_;
   QTimer deadline_;
   Stop stop_ = Stop::None;
-  bool refusing_ = false;  // an address the client does not fetch; fails from the event loop
+  bool refusing_ = false;      // an address the client does not fetch; fails from the event loop
+  quint64 requestNumber_ = 0;  // tells a queued refusal whether its request still runs
   QList<QSslCertificate> extraCas_;
   int statusCode_ = 0;
   QString reasonPhrase_;

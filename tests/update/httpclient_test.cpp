@@ -168,6 +168,31 @@ TEST(HttpClient, SecondStartWhileBusyRaises) {
   EXPECT_FALSE(client.Busy());
 }
 
+// Cancel ends a request without OnRequestDone, also one the client refuses from the event loop;
+// the next request then ends exactly once.
+TEST(HttpClient, CancelledRequestEndsWithoutDone) {
+  HttpServer server;
+  server.Route(QStringLiteral("/slow"), Scripted(HttpServer::Answer(kBody), Script::Silent));
+  THttpCli client;
+  int done = 0;
+  client.OnRequestDone = [&](int) { ++done; };
+  for (const QString& url : {server.Url(QStringLiteral("/slow")), QStringLiteral("file:///etc/hostname")}) {
+    done = 0;
+    client.URL = url;
+    client.GetASync();
+    ASSERT_TRUE(client.Busy()) << url.toStdString();
+    client.Cancel();
+    EXPECT_FALSE(client.Busy()) << url.toStdString();
+    QTest::qWait(50);
+    EXPECT_EQ(done, 0) << url.toStdString();
+    EXPECT_EQ(client.StatusCode(), kStatusNoAnswer) << url.toStdString();
+  }
+  client.GetASync();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return done > 0; }, 5000));
+  QTest::qWait(50);
+  EXPECT_EQ(done, 1);
+}
+
 TEST(HttpClient, AbortEndsOnceWithReason) {
   HttpServer server;
   server.Route(QStringLiteral("/held"), Scripted(HttpServer::Answer(kBody), Script::Hold));
