@@ -157,6 +157,40 @@ TEST_F(PaymentChartTest, ElementsStandAtTheirLayoutPositions) {
   EXPECT_NEAR(pitch, 11 * 24 * kPointsPerUnit, tolerance);
 }
 
+// Each text prints at its character height in report units: the title 27, the header 13, the rest
+// in the report's default 11. A word's box is its font's line height, proportional to that height.
+TEST_F(PaymentChartTest, TextsPrintAtTheirLayoutHeights) {
+  const auto words = PdfWords(RunToPdf());
+  const struct {
+    const char* word;
+    double height;
+  } texts[] = {
+      {"Chart", 27},
+      {"Monthly", 27},
+      {"Amount:", 13},
+      {"$100,000.00", 13},
+      {"Rate:", 13},
+      {"8.75%", 13},
+      {"months", 13},
+      {"incremented", 11},
+      {"c0r0", 11},
+      {"c7r11", 11},
+      {"Varnello,", 11},
+      {"Printed", 11},
+      {"www.varnello.example.com", 11},
+      {"NOTE:", 11},
+      {"applicability", 11},
+  };
+  const PdfWord reference = FindWord(words, QStringLiteral("c3r3"));
+  const double perUnit = (reference.yMax - reference.yMin) / 11;
+  // Liberation Sans (Arial's metrics): a line is 1.117 of the em; report units are 3/4 point.
+  EXPECT_NEAR(perUnit, 1.117 * kPointsPerUnit, 0.02);
+  for (const auto& t : texts) {
+    const PdfWord word = FindWord(words, QString::fromUtf8(t.word));
+    EXPECT_NEAR((word.yMax - word.yMin) / perUnit, t.height, 0.3) << t.word;
+  }
+}
+
 TEST_F(PaymentChartTest, EmptyGridCellPrintsAsEmptyOutlinedCell) {
   source.cells[3][5].clear();
   ASSERT_TRUE(chart.Rep.Prepare());
