@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPointer>
@@ -212,6 +213,10 @@ bool TQRPrinter::Print(QPrinter* target) {
     progress.Step(i + 1);
     if (cancelled_) {
       printer.abort();
+      painter.end();
+      // A cancelled job leaves no partial document that could pass for the whole report.
+      if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        QFile::remove(printer.outputFileName());
       return false;
     }
     if (i > 0) printer.newPage();

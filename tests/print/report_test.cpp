@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPageSize>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cmath>
 
 #include "platform/report.h"
@@ -199,6 +201,31 @@ TEST_F(ReportTest, ProgressWindowCancelStopsTheRun) {
   EXPECT_TRUE(label.startsWith(QStringLiteral("Preparing report of Tests"))) << label.toStdString();
   EXPECT_FALSE(shown);
   EXPECT_LT(next, 10);
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<QProgressDialog*>(w), nullptr);
+}
+
+// Cancel in the progress window while the pages print stops the job: nothing more is printed and
+// no PDF is left behind.
+TEST_F(ReportTest, ProgressCancelWhilePrintingStopsTheJob) {
+  lines = 100;
+  ASSERT_TRUE(rep.Prepare());
+  ASSERT_GT(QRPrinter().PageCount(), 2);
+  QRPrinter().ProgressDelayMs = 0;
+  QRPrinter().ProgressCaption = QStringLiteral("Preparing Page");
+  QString title;
+  // Runs at the progress window's first look at the event queue: after it opened, before page 1.
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* progress = qobject_cast<QProgressDialog*>(w); progress && progress->isVisible()) {
+        title = progress->windowTitle();
+        if (auto* cancel = progress->findChild<QPushButton*>()) QTest::mouseClick(cancel, Qt::LeftButton);
+      }
+  });
+  const QString path = dir.filePath(QStringLiteral("cancelled.pdf"));
+  EXPECT_FALSE(PrintHeldPagesToPdf(path));
+  EXPECT_EQ(title, QStringLiteral("Preparing Page"));
+  EXPECT_FALSE(QFileInfo::exists(path)) << PdfPageCount(path) << " pages left behind";
+  EXPECT_GT(QRPrinter().PageCount(), 2) << "the preview still holds its pages";
   for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<QProgressDialog*>(w), nullptr);
 }
 
