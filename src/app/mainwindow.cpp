@@ -379,7 +379,10 @@ void TfrmMain::BuildComponents() {
   StatusBar1->setObjectName(S("StatusBar1"));
   StatusBar1->setSizeGripEnabled(false);
   StatusBar1->setGeometry(0, 385, 612, 19);
-  QFont statusFont(S("MS Sans Serif"));
+  // The design's face where the desktop has it, else the face of its metrics: fontconfig would put a
+  // much wider face in its place.
+  QFont statusFont;
+  statusFont.setFamilies({S("MS Sans Serif"), S("Liberation Sans"), S("Arial")});
   statusFont.setPixelSize(11);
   StatusBar1->setFont(statusFont);
   QPalette statusPalette = StatusBar1->palette();
@@ -911,28 +914,16 @@ void TfrmMain::ShowDisclaim(QObject*) {
   vn::ShowDisclaim();
 }
 
-void TfrmMain::mnuInternetWebHomeClick(QObject*) {
-  UrlTarrowby->OpenURL();
-}
+void TfrmMain::mnuInternetWebHomeClick(QObject*) { UrlTarrowby->OpenURL(); }
 
-void TfrmMain::mnuInternetWebApplicationClick(QObject*) {
-  UrlApplication->OpenURL();
-}
+void TfrmMain::mnuInternetWebApplicationClick(QObject*) { UrlApplication->OpenURL(); }
 
-void TfrmMain::mnuInternetWebFreewareClick(QObject*) {
-  UrlFreeware->OpenURL();
-}
+void TfrmMain::mnuInternetWebFreewareClick(QObject*) { UrlFreeware->OpenURL(); }
 
-void TfrmMain::mnuInternetWebSuggestClick(QObject*) {
-  UrlSuggest->OpenURL();
-}
+void TfrmMain::mnuInternetWebSuggestClick(QObject*) { UrlSuggest->OpenURL(); }
 
-void TfrmMain::mnuInternetEmailSuggestClick(QObject*) {
-  UrlEmailSuggest->OpenURL();
-}
+void TfrmMain::mnuInternetEmailSuggestClick(QObject*) { UrlEmailSuggest->OpenURL(); }
 
-void TfrmMain::mnuInternetEmailSupportClick(QObject*) {
-  UrlEmailSupport->OpenURL();
-}
+void TfrmMain::mnuInternetEmailSupportClick(QObject*) { UrlEmailSupport->OpenURL(); }
 
 }  // namespace vn

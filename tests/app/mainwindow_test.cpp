@@ -1,6 +1,7 @@
 // The main window from start to close: settings file, modes, inputs, failures, hints and focus.
 #include "app/mainwindow.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,6 +25,7 @@
 #include "platform/tnumedit.h"
 #include "platform/tradiogroup.h"
 #include "platform/tstringaligngrid.h"
+#include "support/accessible.h"
 #include "support/fakes.h"
 #include "support/modal.h"
 
@@ -489,6 +492,12 @@ TEST_F(MainWindow, ClientAreaBandsAndToolbar) {
   }
   EXPECT_EQ(Grid()->font().family(), Q("Arial"));
   EXPECT_EQ(Grid()->font().pixelSize(), 11);
+  // The status bar's face: the design's one or one of its metrics, not some wider stand-in.
+  QWidget* status = Get<QWidget>("StatusBar1");
+  EXPECT_EQ(status->font().pixelSize(), 11);
+  EXPECT_THAT(QFontInfo(status->font()).family().toStdString(),
+              ::testing::AnyOf("MS Sans Serif", QFontInfo(Grid()->font()).family().toStdString()));
+  EXPECT_EQ(status->palette().color(QPalette::WindowText), status->palette().color(QPalette::Highlight));
   EXPECT_FALSE(Get<QLabel>("lblCompany")->isVisible());
   EXPECT_EQ(Get<QLabel>("lblCompany")->text(), Q("Tarrowby Software"));
   for (int c = 0; c < 8; ++c) EXPECT_EQ(Grid()->ColumnWidth(c), 75);
@@ -559,6 +568,34 @@ TEST_F(MainWindow, MenusPopUpAndSharedCommands) {
   EXPECT_FALSE(w->isVisible());
   EXPECT_TRUE(Lines(ReadAll(IniPath())).contains(Q("Loan=100000")));
   EXPECT_TRUE(Lines(ReadAll(IniPath())).contains(Q("Host=maker.example.org"))) << "the maker keys stay";
+}
+
+TEST_F(MainWindow, ReadsRightToAScreenReader) {
+  Start();
+  std::vector<std::string> unnamed;
+  for (const test::AccessibleItem& item : test::InteractiveItems(w.get()))
+    if (item.name.trimmed().isEmpty()) unnamed.push_back(item.objectName.toStdString());
+  EXPECT_TRUE(unnamed.empty()) << ::testing::PrintToString(unnamed);
+
+  // Picture-only buttons are named by their hints; the band's controls by their captions.
+  struct Row {
+    const char* object;
+    const char* name;
+  };
+  for (const Row& r :
+       {Row{"btnPrint", "Print"}, Row{"btnPrinterSetup", "Printer Setup"}, Row{"btnDisclaim", "Disclaimer"},
+        Row{"btnUpdate", "Check for Updates"}, Row{"btnHelp", "Help"}, Row{"btnExit", "Exit"},
+        Row{"edtLoan", "Loan"}, Row{"edtTerm", "Months"}, Row{"edtInterest", "Rate"},
+        Row{"rgCalculate", "Calculate"}, Row{"rgLoan", "Increment Loan Amounts By"},
+        Row{"rgInterest", "Increment Interest Rates By"}, Row{"Label1", "Loan Variables:"}})
+    EXPECT_EQ(test::AccessibleName(Get<QWidget>(r.object)).toStdString(), r.name) << r.object;
+  EXPECT_EQ(test::AccessibleName(Group("rgCalculate")->Button(0)).toStdString(), "PMT (P & I)");
+  EXPECT_EQ(test::AccessibleName(Get<QWidget>("StatusBar1")).toStdString(),
+            " Welcome to Tarrowby Software's Varnello!");
+  // An input says what it holds.
+  QAccessibleInterface* loan = QAccessible::queryAccessibleInterface(Loan());
+  ASSERT_NE(loan, nullptr);
+  EXPECT_EQ(loan->text(QAccessible::Value).toStdString(), Loan()->text().toStdString());
 }
 
 TEST_F(MainWindow, UnsafeMakerValuesFallBackToDefaults) {
