@@ -130,7 +130,8 @@ void TQRShape::Print(TQRPage& page, double bandTop) {
   pen.setJoinStyle(Qt::MiterJoin);
   const double half = PenWidth / 2;
   if (Shape == TQRShapeKind::HorLine) {
-    const double y = bandTop + Top + Height / 2;
+    // On the middle row of the box, offset like the rectangles' edges so that it fills whole pixels.
+    const double y = bandTop + Top + Height / 2 + half;
     page.Add([pen, line = QLineF(Left, y, Left + Width, y)](QPainter& painter) {
       painter.setPen(pen);
       painter.drawLine(line);

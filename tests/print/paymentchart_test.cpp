@@ -191,6 +191,31 @@ TEST_F(PaymentChartTest, TextsPrintAtTheirLayoutHeights) {
   }
 }
 
+// At one pixel per report unit every rule and cell edge is one crisp pixel row, not a grey smear
+// across two: the rules under the title and the values, the footer's rule, a cell's top and bottom.
+TEST_F(PaymentChartTest, RulesAndCellEdgesAreCrispAtActualSize) {
+  ASSERT_TRUE(chart.Rep.Prepare());
+  const QImage page = RenderHeldPage(1);
+  QRPrinter().Cleanup();
+  const int footerTop = page.height() - 48 - 75;
+  const struct {
+    const char* what;
+    int x, y;
+  } lines[] = {
+      {"title rule", 400, 116 + 2},
+      {"values rule", 400, 120 + 41 + 2},
+      {"footer rule", 400, footerTop + 2 + 2},
+      {"cell top", 100, 120 + 83},
+      {"cell bottom", 100, 120 + 83 + 21},
+  };
+  for (const auto& l : lines) {
+    SCOPED_TRACE(l.what);
+    EXPECT_LT(qGray(page.pixel(l.x, l.y)), 200) << "the line's own row is drawn fully";
+    EXPECT_GT(qGray(page.pixel(l.x, l.y - 1)), 240) << "the row above stays white";
+    EXPECT_GT(qGray(page.pixel(l.x, l.y + 1)), 240) << "the row below stays white";
+  }
+}
+
 TEST_F(PaymentChartTest, EmptyGridCellPrintsAsEmptyOutlinedCell) {
   source.cells[3][5].clear();
   ASSERT_TRUE(chart.Rep.Prepare());
