@@ -200,6 +200,10 @@ void TfrmPreview::FormActivate() {
     const QRect target = available.marginsRemoved(border);
     if (geometry() != target) setGeometry(target);
   }
+  PlaceRightButtons();
+}
+
+void TfrmPreview::PlaceRightButtons() {
   bbClose->move(width() - 76, bbClose->y());
   bbPrint->move(width() - 144, bbPrint->y());
 }
@@ -349,6 +353,13 @@ bool TfrmPreview::event(QEvent* event) {
 void TfrmPreview::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) Guard(this, [this] { FormShow(); });
+}
+
+// Print and Close also keep to the right end while the user resizes, not only from the next
+// activation on, so that a narrowed window never hides them.
+void TfrmPreview::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  PlaceRightButtons();
 }
 
 void TfrmPreview::done(int result) {

@@ -45,9 +45,11 @@ class TfrmPreview : public QDialog {
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void done(int result) override;
 
  private:
+  void PlaceRightButtons();
   void FirstPage();
   void LastPage();
   void WriteLabel();

@@ -262,7 +262,10 @@ TEST_F(PreviewTest, EveryActivationSizesToTheAvailableScreen) {
   other.show();
   other.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-  preview.setGeometry(40, 50, 400, 300);
+  preview.setGeometry(40, 50, 500, 300);
+  // While the user resizes, Print and Close stay at the right end, in sight.
+  EXPECT_EQ(preview.bbClose->x(), 500 - 76);
+  EXPECT_EQ(preview.bbPrint->x(), 500 - 144);
   preview.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&preview));
   check();
