@@ -54,6 +54,7 @@ TQRPreview::TQRPreview(QWidget* parent) : QScrollArea(parent), view_(new PageVie
   setWidgetResizable(false);
   setAlignment(Qt::AlignCenter);
   setBackgroundRole(QPalette::Dark);
+  setAccessibleName(QStringLiteral("Page preview"));
   // The page follows the thumb while it is dragged.
   horizontalScrollBar()->setTracking(true);
   verticalScrollBar()->setTracking(true);

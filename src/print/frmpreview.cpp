@@ -149,7 +149,6 @@ TfrmPreview::TfrmPreview(IFileDialogs& dialogs, QWidget* parent)
   QRPreview1->setObjectName(QStringLiteral("QRPreview1"));
   QRPreview1->setProperty("HelpContext", 35);
   QRPreview1->setFont(QFont(QStringLiteral("Arial"), 12));
-  QRPreview1->setAccessibleName(QStringLiteral("Page preview"));
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

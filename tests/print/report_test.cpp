@@ -1,8 +1,10 @@
 // The report layer: event order, the need-data protocol, pagination, cancel and the preview hook.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPageSize>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -13,6 +15,7 @@
 #include <cmath>
 
 #include "platform/report.h"
+#include "platform/reportpreview.h"
 #include "print_support.h"
 #include "support/modal.h"
 
@@ -184,6 +187,7 @@ TEST_F(ReportTest, ProgressWindowCancelStopsTheRun) {
   QRPrinter().ProgressDelayMs = 0;
   QRPrinter().ProgressCaption = QStringLiteral("Preparing Page");
   QString title, label;
+  QStringList accessible;
   rep.OnNeedData = [&](TQuickRep&, bool& more) {
     more = true;
     if (++next != 5) return;
@@ -191,6 +195,14 @@ TEST_F(ReportTest, ProgressWindowCancelStopsTheRun) {
       if (auto* progress = qobject_cast<QProgressDialog*>(w); progress && progress->isVisible()) {
         title = progress->windowTitle();
         label = progress->labelText();
+        // What a screen reader gets: the text and the Cancel button by name.
+        for (QWidget* child : progress->findChildren<QWidget*>()) {
+          QAccessibleInterface* access = QAccessible::queryAccessibleInterface(child);
+          if (qobject_cast<QPushButton*>(child))
+            accessible << QStringLiteral("button ") + access->text(QAccessible::Name);
+          if (qobject_cast<QLabel*>(child))
+            accessible << QStringLiteral("text ") + access->text(QAccessible::Name);
+        }
         if (auto* cancel = progress->findChild<QPushButton*>()) QTest::mouseClick(cancel, Qt::LeftButton);
       }
   };
@@ -199,6 +211,8 @@ TEST_F(ReportTest, ProgressWindowCancelStopsTheRun) {
   rep.Preview();
   EXPECT_EQ(title, QStringLiteral("Preparing Page"));
   EXPECT_TRUE(label.startsWith(QStringLiteral("Preparing report of Tests"))) << label.toStdString();
+  accessible.sort();
+  EXPECT_EQ(accessible, (QStringList{QStringLiteral("button Cancel"), QStringLiteral("text ") + label}));
   EXPECT_FALSE(shown);
   EXPECT_LT(next, 10);
   for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<QProgressDialog*>(w), nullptr);
@@ -234,14 +248,18 @@ TEST_F(ReportTest, WithoutHookTheStandardPreviewShowsThePages) {
   QRPrinter().PreviewCaption = QStringLiteral("Preview of Page");
   QString title;
   int pages = 0;
+  QString viewName;
   WhenModal([&](QWidget* modal) {
     title = modal->windowTitle();
     pages = QRPrinter().PageCount();
+    if (auto* view = modal->findChild<TQRPreview*>())
+      viewName = QAccessible::queryAccessibleInterface(view)->text(QAccessible::Name);
     modal->close();
   });
   rep.Preview();
   EXPECT_EQ(title, QStringLiteral("Preview of Page"));
   EXPECT_EQ(pages, 1);
+  EXPECT_EQ(viewName, QStringLiteral("Page preview"));
   EXPECT_EQ(QRPrinter().PageCount(), 0);
 }
 
