@@ -14,6 +14,7 @@
 #include "app/appresources.h"
 #include "platform/application.h"
 #include "platform/bevelpanel.h"
+#include "platform/hints.h"
 #include "platform/product.h"
 #include "platform/services.h"
 #include "platform/turllabel.h"
@@ -82,6 +83,7 @@ TAboutBox::TAboutBox(IShell* shell, const QString& makerHost, QWidget* parent)
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setPixmap(ProductPicture());
   Image1->setGeometry(QRect(QPoint(11, 11), kPictureSize));
+  Image1->setAccessibleName(QString::fromLatin1(product::kTitle));
 
   lblNote = new QLabel(Panel1);
   lblNote->setObjectName(QStringLiteral("lblNote"));
@@ -104,16 +106,18 @@ TAboutBox::TAboutBox(IShell* shell, const QString& makerHost, QWidget* parent)
   UrlLabel1->setObjectName(QStringLiteral("UrlLabel1"));
   UrlLabel1->setText(makerHost);
   UrlLabel1->SetURL(QStringLiteral("http://") + makerHost + QLatin1Char('/'));
-  UrlLabel1->setToolTip(QStringLiteral(" Click to visit Tarrowby Software's website ..."));
+  SetControlHint(UrlLabel1, QStringLiteral(" Click to visit Tarrowby Software's website ..."));
   UrlLabel1->adjustSize();
   UrlLabel1->move(180, 245);
 
   btnClose = new QPushButton(QStringLiteral(" &OK"), this);
   btnClose->setObjectName(QStringLiteral("btnClose"));
   btnClose->setGeometry(109, 278, 115, 25);
-  btnClose->setToolTip(QStringLiteral(" Close About ..."));
+  SetControlHint(btnClose, QStringLiteral(" Close About ..."));
   btnClose->setDefault(true);
   ConnectGuarded(btnClose, &QPushButton::clicked, this, [this] { BtnCloseClick(); });
+  // The box opens on its button, so that Enter closes it; Tab reaches the link.
+  btnClose->setFocus();
 }
 
 void TAboutBox::BtnCloseClick() { accept(); }

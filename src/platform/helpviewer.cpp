@@ -246,6 +246,10 @@ THelpViewer::THelpViewer(IShell* shell, QWidget* parent) : QWidget(parent, Qt::W
   edtSearch->installEventFilter(this);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   ConnectGuarded(escape, &QShortcut::activated, this, [this] { close(); });
+  // Names for screen readers where no caption stands beside the part.
+  lstContents->setAccessibleName(QStringLiteral("Contents"));
+  lstIndex->setAccessibleName(QStringLiteral("Index"));
+  browser->setAccessibleName(QStringLiteral("Help page"));
   UpdateHistoryButtons();
 }
 
@@ -400,8 +404,15 @@ std::optional<HelpDocument> ReadHelpFile(const QString& helpFile, QString* messa
     *message = QStringLiteral("Cannot open the help file \"%1\": %2.").arg(shown, file.errorString());
     return std::nullopt;
   }
+  // Our document is a few dozen kilobytes; a file of another size is not read into memory whole.
+  constexpr qint64 kLargest = 16 * 1024 * 1024;
+  const QByteArray bytes = file.read(kLargest + 1);
+  if (bytes.size() > kLargest) {
+    *message = QStringLiteral("The help file \"%1\" cannot be used: it is larger than 16 MB.").arg(shown);
+    return std::nullopt;
+  }
   QString why;
-  std::optional<HelpDocument> doc = ParseHelpDocument(QString::fromUtf8(file.readAll()), &why);
+  std::optional<HelpDocument> doc = ParseHelpDocument(QString::fromUtf8(bytes), &why);
   if (!doc) *message = QStringLiteral("The help file \"%1\" cannot be used: %2.").arg(shown, why);
   return doc;
 }

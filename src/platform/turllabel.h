@@ -1,4 +1,6 @@
 // TURLLabel: a label that looks like a web link and opens its address through the shell when pressed.
+// The keyboard reaches it (Tab) and opens it (Enter, Space); screen readers see a link named by its
+// caption and described by its hint.
 #pragma once
 
 #include <QColor>
@@ -36,6 +38,8 @@ class TURLLabel : public QLabel {
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void SetMouseOver(bool over);

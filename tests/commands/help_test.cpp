@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "platform/helpviewer.h"
+#include "support/accessible.h"
 #include "support/fakes.h"
 
 namespace vn {
@@ -234,6 +235,22 @@ TEST_F(HelpService, HowToUseHelpShowsTheViewersOwnPage) {
   EXPECT_EQ(Viewer()->CurrentTopicId(), QStringLiteral("contents"));
 }
 
+TEST_F(HelpService, ViewerReadsRightToAScreenReader) {
+  ASSERT_TRUE(help.PartialKey(helpFile, QString()));
+  std::vector<std::string> unnamed;
+  for (const test::AccessibleItem& item : test::InteractiveItems(Viewer()))
+    if (item.name.trimmed().isEmpty()) unnamed.push_back(item.objectName.toStdString());
+  EXPECT_TRUE(unnamed.empty()) << ::testing::PrintToString(unnamed);
+  struct Row {
+    QWidget* widget;
+    const char* name;
+  };
+  for (const Row& r : {Row{Viewer()->edtSearch, "Type the first letters of the word you are looking for:"},
+                       Row{Viewer()->lstIndex, "Index"}, Row{Viewer()->lstContents, "Contents"},
+                       Row{Viewer()->browser, "Help page"}, Row{Viewer()->btnBack, "Back"}})
+    EXPECT_EQ(test::AccessibleName(r.widget).toStdString(), r.name);
+}
+
 TEST_F(HelpService, QuitClosesTheViewer) {
   ASSERT_TRUE(help.Contents(helpFile));
   QPointer<THelpViewer> viewer = Viewer();
@@ -331,6 +348,16 @@ TEST_F(HelpService, UnusableHelpFileGivesAMessage) {
          return path;
        },
        "cannot be used"},
+      {"far too large",
+       [&] {
+         const QString path = dir.filePath(QStringLiteral("huge.hlp"));
+         QFile f(path);
+         f.open(QIODevice::WriteOnly);
+         f.write(ReadShippedDocument().toUtf8());
+         f.resize(64 * 1024 * 1024);  // sparse: costs no disk space
+         return path;
+       },
+       "larger than 16 MB"},
   };
   for (const Row& row : rows) {
     messages.shown.clear();

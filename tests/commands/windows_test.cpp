@@ -1,6 +1,7 @@
 // The About box and the Disclaimer: layout, texts, link, and a fresh instance for every showing.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -8,11 +9,15 @@
 #include <QScreen>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 #include "app/aboutbox.h"
 #include "app/disclaim.h"
 #include "platform/bevelpanel.h"
 #include "platform/turllabel.h"
+#include "platform/application.h"
+#include "platform/hints.h"
+#include "support/accessible.h"
 #include "support/fakes.h"
 #include "support/modal.h"
 
@@ -193,6 +198,84 @@ TEST(Disclaimer, EachShowingIsAFreshCentredInstanceDestroyedAfterwards) {
                                  EXPECT_EQ(window->windowTitle(), QStringLiteral("Disclaimer"));
                                  ExpectCentredOnScreen(window);
                                });
+  }
+}
+
+// What a screen reader finds: every interactive item named, the pictures named, the link a link that
+// the keyboard reaches and opens.
+struct SpokenWindow {
+  const char* window;
+  std::function<std::unique_ptr<QWidget>(IShell*)> make;
+  std::vector<std::pair<const char*, const char*>> names;  // object, name
+};
+
+class SmallWindowAccessibility : public ::testing::TestWithParam<SpokenWindow> {};
+
+TEST_P(SmallWindowAccessibility, ReadsRightToAScreenReader) {
+  test::FakeShell shell;
+  std::unique_ptr<QWidget> window = GetParam().make(&shell);
+  window->show();
+  std::vector<std::string> unnamed;
+  for (const test::AccessibleItem& item : test::InteractiveItems(window.get()))
+    if (item.name.trimmed().isEmpty()) unnamed.push_back(item.objectName.toStdString());
+  EXPECT_TRUE(unnamed.empty()) << ::testing::PrintToString(unnamed);
+  for (const auto& [object, name] : GetParam().names) {
+    auto* w = window->findChild<QWidget*>(QString::fromLatin1(object));
+    ASSERT_NE(w, nullptr) << object;
+    EXPECT_EQ(test::AccessibleName(w).trimmed().toStdString(), name) << object;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, SmallWindowAccessibility,
+    ::testing::Values(SpokenWindow{"AboutBox",
+                                   [](IShell* shell) { return std::make_unique<TAboutBox>(shell, kHost); },
+                                   {{"btnClose", "OK"},
+                                    {"Image1", "Varnello"},
+                                    {"lblVisit", "Visit Tarrowby' website at:"},
+                                    {"UrlLabel1", "www.varnello.example.com"}}},
+                      SpokenWindow{
+                          "Disclaimer",
+                          [](IShell*) { return std::make_unique<TfrmDisclaim>(); },
+                          {{"btnClose", "OK"},
+                           {"Label2",
+                            "there is  NO WARRANTY,  expressed or implied, for the accuracy or "
+                            "applicability of this information to your particular financial question."}}}),
+    [](const auto& info) { return std::string(info.param.window); });
+
+TEST(AboutBox, LinkIsALinkTheKeyboardOpensAndItsHintReachesTheApplication) {
+  test::FakeShell shell;
+  TAboutBox box(&shell, kHost);
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  QAccessibleInterface* link = QAccessible::queryAccessibleInterface(box.UrlLabel1);
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(link->role(), QAccessible::Link);
+  EXPECT_EQ(link->text(QAccessible::Description).toStdString(),
+            "Click to visit Tarrowby Software's website ...");
+  ASSERT_NE(link->actionInterface(), nullptr);
+  link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(shell.openedUrls, QStringList{QStringLiteral("http://www.varnello.example.com/")});
+
+  // The box opens on its button (Enter closes it); Tab reaches the link; Enter on the link opens it.
+  box.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+  EXPECT_TRUE(box.btnClose->hasFocus());
+  EXPECT_TRUE(box.UrlLabel1->focusPolicy() & Qt::TabFocus);
+  box.UrlLabel1->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(box.UrlLabel1, Qt::Key_Return);
+  EXPECT_EQ(shell.openedUrls.size(), 2);
+
+  // Pointing at the link or the button makes its hint the application's hint (the main status bar).
+  InstallHintTracker();
+  struct Row {
+    QWidget* control;
+    const char* hint;
+  };
+  for (const Row& r : {Row{box.UrlLabel1, " Click to visit Tarrowby Software's website ..."},
+                       Row{box.btnClose, " Close About ..."}}) {
+    QTest::mouseMove(r.control, QPoint(3, 3));
+    EXPECT_EQ(TApplication::Instance().Hint().toStdString(), r.hint);
   }
 }
 
