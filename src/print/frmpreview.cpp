@@ -274,10 +274,17 @@ void TfrmPreview::bbPrintClick() {
     SaveFileRequest request;
     request.proposedName = QStringLiteral("Payment Chart.pdf");
     request.filters = QStringList{QStringLiteral("PDF files (*.pdf)")};
-    const SaveFileAnswer answer = dialogs_.GetSaveFileName(this, request);
-    if (!answer.accepted) return;
-    pdfPath = answer.path;
-    if (QFileInfo(pdfPath).suffix().isEmpty()) pdfPath += QStringLiteral(".pdf");
+    for (;;) {
+      const SaveFileAnswer answer = dialogs_.GetSaveFileName(this, request);
+      if (!answer.accepted) return;
+      pdfPath = answer.path;
+      if (!QFileInfo(pdfPath).suffix().isEmpty()) break;
+      pdfPath += QStringLiteral(".pdf");
+      // The dialog confirmed the bare name only: a file that the suffix would replace goes back to
+      // the dialog, which asks before replacing it.
+      if (!QFileInfo::exists(pdfPath)) break;
+      request.proposedName = pdfPath;
+    }
   }
   {
     QApplication::setOverrideCursor(Qt::WaitCursor);

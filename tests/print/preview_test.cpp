@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <deque>
 
 #include "platform/application.h"
 #include "platform/report.h"
@@ -289,6 +290,54 @@ TEST_F(PreviewTest, PrintWithoutPrinterWritesEveryPageToTheChosenPdfAndCloses) {
               page == 1 ? QStringLiteral("Line1") : QStringLiteral("Line%1").arg(31 + 35 * (page - 2)));
   }
   EXPECT_TRUE(handler.messages.isEmpty());
+}
+
+// A bare name gets the .pdf suffix; when a file of that name exists, the save dialog is asked again
+// with it, so that replacing the file is confirmed there and never happens unasked.
+TEST_F(PreviewTest, SuffixedNameOfAnExistingFileGoesBackToTheSaveDialog) {
+  struct ScriptedDialogs : FakeFileDialogs {
+    SaveFileAnswer GetSaveFileName(QWidget* parent, const SaveFileRequest& request) override {
+      FakeFileDialogs::GetSaveFileName(parent, request);
+      if (answers.empty()) return SaveFileAnswer{};
+      const SaveFileAnswer answer = answers.front();
+      answers.pop_front();
+      return answer;
+    }
+    std::deque<SaveFileAnswer> answers;
+  };
+  const QString bare = dir.filePath(QStringLiteral("chart")), pdf = bare + QStringLiteral(".pdf");
+  const struct {
+    const char* name;
+    std::vector<SaveFileAnswer> answers;  // after the bare name
+    bool replaced;
+  } cases[] = {
+      {"ConfirmedInTheDialog", {SaveFileAnswer{true, pdf, 0}}, true},
+      {"DeclinedInTheDialog", {SaveFileAnswer{false, QString(), 0}}, false},
+  };
+  Open(5);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    ScriptedDialogs scripted;
+    scripted.answers.push_back(SaveFileAnswer{true, bare, 0});
+    for (const SaveFileAnswer& a : c.answers) scripted.answers.push_back(a);
+    TfrmPreview window(scripted);
+    window.show();
+    QTest::mouseClick(window.bbPrint, Qt::LeftButton);
+    ASSERT_EQ(scripted.saveRequests.size(), 2u);
+    EXPECT_EQ(scripted.saveRequests[1].proposedName, pdf);
+    EXPECT_EQ(window.isVisible(), !c.replaced);
+    if (c.replaced) {
+      EXPECT_EQ(PdfPageCount(pdf), 1);
+    } else {
+      ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+      EXPECT_EQ(old.readAll(), QByteArray("old"));
+      old.close();
+    }
+  }
 }
 
 TEST_F(PreviewTest, DeclinedPdfFileLeavesThePreviewOpen) {
