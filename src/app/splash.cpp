@@ -62,6 +62,7 @@ TSplashScreen::TSplashScreen(QWidget* parent)
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setPixmap(picture);
   Image1->setFixedSize(size);
+  Image1->setAccessibleName(QStringLiteral("Varnello"));
   inner->addWidget(Image1, 0, Qt::AlignCenter);
 
   Timer1 = new QTimer(this);

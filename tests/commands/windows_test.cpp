@@ -8,11 +8,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
 #include "app/aboutbox.h"
 #include "app/disclaim.h"
+#include "app/splash.h"
 #include "platform/bevelpanel.h"
 #include "platform/turllabel.h"
 #include "platform/application.h"
@@ -277,6 +279,32 @@ TEST(AboutBox, LinkIsALinkTheKeyboardOpensAndItsHintReachesTheApplication) {
     QTest::mouseMove(r.control, QPoint(3, 3));
     EXPECT_EQ(TApplication::Instance().Hint().toStdString(), r.hint);
   }
+}
+
+TEST(Splash, BorderlessOnTopWithItsPictureCentredHiddenForGoodByItsTimer) {
+  TSplashScreen splash;
+  EXPECT_EQ(splash.size(), QSize(326, 194));
+  EXPECT_EQ(splash.minimumSize(), splash.maximumSize());
+  EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_TRUE(splash.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_FALSE(splash.testAttribute(Qt::WA_QuitOnClose)) << "the program ends with its main window";
+  EXPECT_EQ(splash.Timer1->interval(), 5000);
+  EXPECT_FALSE(splash.Timer1->isActive()) << "off until the program entry starts it";
+
+  splash.Centre();
+  splash.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+  EXPECT_EQ(splash.geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
+  EXPECT_EQ(splash.Image1->size(), QSize(300, 162));
+  const QPoint pictureCentre = splash.Image1->mapTo(&splash, splash.Image1->rect().center());
+  EXPECT_LE((pictureCentre - splash.rect().center()).manhattanLength(), 2) << "picture centred";
+  EXPECT_EQ(splash.palette().color(QPalette::Window), QColor(Qt::white));
+  EXPECT_EQ(test::AccessibleName(splash.Image1).toStdString(), "Varnello");
+
+  splash.Timer1->start();
+  splash.Timer1Timer(splash.Timer1);
+  EXPECT_FALSE(splash.isVisible());
+  EXPECT_FALSE(splash.Timer1->isActive()) << "never shown again";
 }
 
 }  // namespace
