@@ -598,6 +598,16 @@ TEST_F(MainWindow, ReadsRightToAScreenReader) {
   EXPECT_EQ(loan->text(QAccessible::Value).toStdString(), Loan()->text().toStdString());
 }
 
+TEST_F(MainWindow, SupportAddressCaptionShowsTheAddressAsWritten) {
+  WriteIni("[Maker]\nSupportEmail=help&desk@maker.example.org\n");
+  Start();
+  QAction* item = Get<QAction>("mnuHelpEmailSupportAddress");
+  // A single ampersand would underline the next letter and vanish from the caption.
+  EXPECT_EQ(item->text().toStdString(), "help&&desk@maker.example.org");
+  item->trigger();
+  EXPECT_EQ(fakes.shell.openedUrls, QStringList{Q("mailto:help&desk@maker.example.org")});
+}
+
 TEST_F(MainWindow, UnsafeMakerValuesFallBackToDefaults) {
   WriteIni("[Maker]\nHost=evil.example/x?y\nSuggestEmail=a b@c\n[Update]\nHomeURL=file:///etc/passwd\n");
   Start();
