@@ -19,6 +19,9 @@ void TRadioGroup::SetItems(const QStringList& items) {
     // The group takes the focus and the keys; a click on a button focuses the group.
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoExclusive(false);
+    // The style's wide gap after the indicator would put a caption in a narrow column nearer the
+    // next column's button than its own.
+    b->setStyleSheet(QStringLiteral("QRadioButton { spacing: 3px; }"));
     // The press has focused the group already (the button takes none), so an input left for it
     // has run its exit before the choice.
     connect(b, &QRadioButton::clicked, this, [this, i] { Choose(i); });

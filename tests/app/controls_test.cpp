@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <memory>
@@ -331,6 +332,37 @@ TEST(RadioGroup, UserChoicesEmitOnClickProgramChoicesDoNot) {
   EXPECT_EQ(group->ItemIndex(), 3);
   EXPECT_EQ(clicks.count(), 3);
   for (int i = 0; i < 9; ++i) EXPECT_EQ(group->Button(i)->isChecked(), i == 3);
+}
+
+// In a narrow group of three columns each caption must stand nearer its own button than the next
+// column's, or a person reads "1000" as the caption of the button after it.
+TEST(RadioGroup, CaptionsStandNearerTheirOwnButtonThanTheNextColumns) {
+  auto* group = new TRadioGroup;
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(11);
+  group->setFont(font);
+  group->setFixedSize(150, 78);
+  group->SetColumns(3);
+  group->SetItems({QStringLiteral("100"), QStringLiteral("250"), QStringLiteral("500"),
+                   QStringLiteral("1000"), QStringLiteral("2000"), QStringLiteral("2500"),
+                   QStringLiteral("3000"), QStringLiteral("4000"), QStringLiteral("5000")});
+  Host host(group);
+  auto parts = [](QRadioButton* b, QStyle::SubElement element) {
+    QStyleOptionButton option;
+    option.initFrom(b);
+    option.text = b->text();
+    return b->style()->subElementRect(element, &option, b).translated(b->pos());
+  };
+  for (int i = 0; i < 6; ++i) {
+    QRadioButton* own = group->Button(i);
+    QRadioButton* next = group->Button(i + 3);
+    const QRect indicator = parts(own, QStyle::SE_RadioButtonIndicator);
+    const int textLeft = parts(own, QStyle::SE_RadioButtonContents).left();
+    const int textRight = textLeft + own->fontMetrics().horizontalAdvance(own->text());
+    const int before = textLeft - indicator.right();
+    const int after = parts(next, QStyle::SE_RadioButtonIndicator).left() - textRight;
+    EXPECT_LT(before, after) << own->text().toStdString();
+  }
 }
 
 }  // namespace
