@@ -136,7 +136,9 @@ TEST_P(EveryCommand, ReachesItsWork) {
     ASSERT_FALSE(fakes.help.calls.isEmpty());
     EXPECT_EQ(fakes.help.calls.last(), Q(e.help).arg(dir.path() + Q("/varnello.hlp")));
   }
-  if (e.modal) EXPECT_TRUE(modals.contains(Q(e.modal))) << modals.join(Q(", ")).toStdString();
+  if (e.modal) {
+    EXPECT_TRUE(modals.contains(Q(e.modal))) << modals.join(Q(", ")).toStdString();
+  }
   EXPECT_EQ(fakes.dialogs.printerSetupCalls, e.printerSetup ? 1 : 0);
   EXPECT_TRUE(window->isVisible());
 }
