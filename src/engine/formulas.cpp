@@ -121,9 +121,17 @@ double CalcRate(std::int32_t termMonths, double loan, double deductedFraction, d
 
   double lo, hi;
   if (excess > 0) {
-    // max(x, 1/n) <= g <= x + 1/n bounds the root x to [c - 1/n, c].
-    hi = lnC > 40 ? lnC : std::log1p(std::exp(lnC));
-    lo = lnC > 40 ? 0 : std::log1p(std::fmax(0.0, std::exp(lnC) - 1 / n));
+    // max(x, 1/n) <= g <= x + 1/n bounds the root x to [c - 1/n, c]. The lower bound comes from
+    // the excess itself: c - 1/n formed by subtraction loses all its digits when c is near 1/n,
+    // and a bound above the root would be taken for it.
+    const double lower = excess / l / n;
+    if (lnC <= 40 && std::isnormal(ratio)) {
+      hi = std::log1p(ratio);
+      lo = std::isfinite(lower) ? std::log1p(lower) : 0;
+    } else {
+      hi = lnC > 40 ? lnC : std::log1p(std::exp(lnC));
+      lo = lnC > 40 || !std::isfinite(lower) ? 0 : std::log1p(lower);
+    }
     if (!(lo < hi)) lo = 0;
   } else {
     // g < 1 / (e^-ny - 1), so g(y) <= c at y = -ln(1 + 1/c) / n.

@@ -117,11 +117,16 @@ TEST(Formulas, RateSolvesTheLoanEquation) {
       {"payments just below the loan", 360, 100000, 0, 277.777777777777, -1.9197644397533850e-14},
       {"payments far above the loan", 360, 100000, 0, 1e9, 12000000},
       {"deducted fraction", 360, 200000, 0.5, 786.70, 8.7499943208434},
+      // Payments a hair above the loan: c - 1/n cancels, the root sits just above it.
+      {"one month, a hair above", 1, 91866060771.03569, 0, 91866060771.03583, 1.7938607630703802e-12},
+      {"one month, small amounts", 1, 0.9026004824702674, 0, 0.9026004824703988, 1.7476224575798228e-10},
+      {"long term, a hair above", 92450, 430347694720.35895, 0, 4654923.685455482, 2.4432824748517304e-17},
+      {"three months, a hair above", 3, 100000, 0, 33333.333333333336, 4.3655745685100555e-14},
   };
+  // Relative: near-zero rates must be right in their own digits, not merely near zero.
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_NEAR(CalcRate(c.n, c.loan, c.deducted, c.payment), c.expected,
-                1e-9 * std::fmax(1, std::fabs(c.expected)));
+    EXPECT_NEAR(CalcRate(c.n, c.loan, c.deducted, c.payment), c.expected, 1e-14 * std::fabs(c.expected));
   }
 }
 
