@@ -2,20 +2,23 @@
 #include "cli/options.h"
 
 #include <charconv>
-#include <cmath>
 #include <system_error>
+
+#include "engine/errors.h"
+#include "engine/numtext.h"
 
 namespace vn {
 namespace {
 
+// The engine's own reader with a point for the separator: locale-independent, no inf, nan or hex,
+// and a value below the double range reads as 0, as the window's inputs read it.
 bool ParseDouble(const std::string& text, double& value) {
-  const char* first = text.data();
-  const char* last = first + text.size();
-  double v = 0;
-  const auto res = std::from_chars(first, last, v);
-  if (text.empty() || res.ec != std::errc() || res.ptr != last || !std::isfinite(v)) return false;
-  value = v;
-  return true;
+  try {
+    value = TextToFloat(text, RegionalSettings::UnitedStates());
+    return true;
+  } catch (const EConvertError&) {
+    return false;
+  }
 }
 
 bool ParseInt(const std::string& text, int& value) {
@@ -75,7 +78,7 @@ bool ParseChartOptions(const std::vector<std::string>& args, CliOptions& options
     auto index = [&](int& target) -> bool {
       if (!takeValue()) return false;
       if (!ParseInt(value, target)) {
-        error = "option " + name + ": '" + value + "' is not a whole number";
+        error = "option " + name + ": '" + value + "' is not a 32-bit whole number";
         return false;
       }
       return true;
@@ -149,32 +152,40 @@ std::string ChartUsage() {
 Print one of the four loan tables: 7 columns by 11 rows of values around the
 entered inputs, stepped by the chosen increments.
 
-  --mode MODE          payment (default): monthly payments by loan and rate
-                       loan: loan amounts by payment and rate
-                       rate: interest rates by loan and payment
-                       term: terms in months by loan and payment
+  --mode MODE          payment (0, default): monthly payments by loan and rate
+                       loan (1): loan amounts by payment and rate
+                       rate (2): interest rates by loan and payment
+                       term (3): terms in months by loan and payment
   --loan X             loan amount (default 100000)
   --term X             term in whole months (default 360; 360.5 is refused)
   --rate X             annual interest rate in percent (default 8.75)
   --payment X          monthly payment (default 786.7)
-  --loan-step I        loan increment: 0 $100, 1 $250, 2 $500, 3 $1000 (default),
-                       4 $2000, 5 $2500, 6 $3000, 7 $4000, 8 $5000
-  --rate-step I        rate increment: 0 1/8%, 1 1/4%, 2 3/8%, 3 1/2% (default),
-                       4 5/8%, 5 3/4%, 6 7/8%, 7 1%
+  --loan-step I        loan increment: 0 $100, 1 $250, 2 $500, 3 $1000
+                       (default), 4 $2000, 5 $2500, 6 $3000, 7 $4000, 8 $5000
+  --rate-step I        rate increment: 0 1/8%, 1 1/4%, 2 3/8%, 3 1/2%
+                       (default), 4 5/8%, 5 3/4%, 6 7/8%, 7 1%
   --payment-step I     payment increment: 0 $10, 1 $25, 2 $50, 3 $75 (default),
                        4 $100, 5 $125, 6 $150, 7 $175, 8 $200
-                       Any other index is a step of 0 (the axis repeats its centre).
-  --regional us|system number and currency texts: United States settings, or the
-                       system locale (default; United States where it names no currency)
+                       Any other index is a step of 0: the axis repeats its
+                       centre value.
+  --regional us|system number and currency texts: United States settings, or
+                       the system locale (default; United States where the
+                       locale names no currency, as C and POSIX)
   --format FORMAT      text (default): an aligned chart with its title
                        csv: the 12 x 8 grid cells, RFC 4180 quoting
                        json: {"mode", "cells", "loanStepText", "rateStepText",
                        "paymentStepText"} and "error" ("math" or "conversion")
                        pdf: the one-page payment chart (needs --output)
-  --output FILE        write to FILE instead of standard output
-  --help               show this help
+  -o, --output FILE    write to FILE instead of standard output
+  -h, --help           show this help
 
-Numbers are written with a point (8.75), whatever the locale.
+Each mode uses three of the values and two of the increments: payment uses
+loan, term, rate; loan uses payment, term, rate; rate uses loan, term,
+payment; term uses loan, rate, payment. Options take "--name value" or
+"--name=value"; numbers are written with a point (8.75), whatever the locale.
+
+After a calculation or conversion error the text, CSV and JSON forms still
+show the grid as far as the table was built (nothing for pdf).
 
 Exit status: 0 success; 1 the output could not be written; 2 usage error;
 3 calculation error (no valid results for these inputs); 4 conversion error

@@ -107,20 +107,12 @@ TEST(ChartOptions, AcceptedForms) {
 
 TEST(ChartOptions, UsageErrors) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--loan", "abc"},
-      {"--loan", "100,000"},
-      {"--rate", "8,75"},
-      {"--rate", "inf"},
-      {"--loan"},
-      {"--mode", "annuity"},
-      {"--loan-step", "1.5"},
-      {"--loan-step", "99999999999"},
-      {"--regional", "de"},
-      {"--format", "xml"},
-      {"--bogus"},
-      {"positional"},
-      {"--format", "pdf"},
-      {"--output", ""},
+      {"--loan", "abc"},     {"--loan", "100,000"},  {"--rate", "8,75"},
+      {"--rate", "inf"},     {"--rate", "nan"},      {"--loan", "1e999"},
+      {"--loan", "0x10"},    {"--loan", "1 000"},    {"--loan"},
+      {"--mode", "annuity"}, {"--loan-step", "1.5"}, {"--loan-step", "99999999999"},
+      {"--regional", "de"},  {"--format", "xml"},    {"--bogus"},
+      {"positional"},        {"--format", "pdf"},    {"--output", ""},
   };
   for (const auto& args : cases) {
     CliOptions o;
@@ -158,6 +150,16 @@ TEST(ChartTool, ExitStatuses) {
       {"unknown option", {"--bogus"}, 2, "unknown option --bogus"},
       {"pdf without file", {"--format", "pdf"}, 2, "--output"},
       {"no rate exists", {"--regional", "us", "--mode", "rate", "--payment", "0"}, 0, ""},
+      {"term in exponent form names whole months", {"--regional", "us", "--term", "1e3"}, 0, ""},
+      {"term one past the 32-bit range",
+       {"--regional", "us", "--term", "2147483648"},
+       4,
+       "not a valid integer"},
+      {"term table takes no whole-month term",
+       {"--regional", "us", "--mode", "term", "--term", "360.5"},
+       0,
+       ""},
+      {"loan below the double range reads as 0", {"--regional", "us", "--loan", "1e-400"}, 0, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -174,8 +176,9 @@ TEST(ChartTool, ExitStatuses) {
 
 TEST(ChartTool, HelpExplainsEveryOption) {
   const ToolRun run = Tool({"--help"});
-  for (const char* option : {"--mode", "--loan ", "--term", "--rate ", "--payment ", "--loan-step",
-                             "--rate-step", "--payment-step", "--regional", "--format", "--output", "--help"})
+  for (const char* option :
+       {"--mode", "--loan ", "--term", "--rate ", "--payment ", "--loan-step", "--rate-step",
+        "--payment-step", "--regional", "--format", "--output", "--help", "-o,", "-h,"})
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 
