@@ -891,8 +891,6 @@ void TfrmMain::mnuHelpHowClick(QObject*) {
 }
 
 void TfrmMain::mnuFilePrintClick(QObject*) {
-  QRPrinter().ProgressCaption = S("Preparing Page");
-  QRPrinter().PreviewCaption = S("Preview of Page");
   if (QRPaymentChart) PrintPaymentChart(*QRPaymentChart);
 }
 
