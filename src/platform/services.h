@@ -24,7 +24,7 @@ class IMessageBoxes {
 
 struct SaveFileRequest {
   QString proposedName;       // file name shown in the dialog
-  QStringList filters;        // "Application (*.EXE)" and so on
+  QStringList filters;        // "PDF files (*.pdf)", or as description|patterns: "Zipped File|*.ZIP"
   int selectedFilter = 0;     // index into filters
 };
 

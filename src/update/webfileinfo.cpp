@@ -339,8 +339,8 @@ bool TWebFileInfo::ExecuteUpdate() {
 
   SaveFileRequest request;
   request.proposedName = downloadFileName_;
-  request.filters = {QStringLiteral("Application (*.EXE)"), QStringLiteral("Zipped File (*.ZIP)"),
-                     QStringLiteral("All Files (*.*)")};
+  request.filters = {QStringLiteral("Application (*.EXE)|*.EXE"), QStringLiteral("Zipped File|*.ZIP"),
+                     QStringLiteral("All Files (*.*)|*.*")};
   request.selectedFilter = 0;
   const SaveFileAnswer answer = services_.dialogs->GetSaveFileName(owner_, request);
   if (!answer.accepted) return false;
@@ -452,6 +452,7 @@ QDialog* TWebFileInfo::CreateReadMeForm() {
   form->setFont(font);
   auto* text = new QPlainTextEdit(form);
   text->setObjectName(QStringLiteral("memReadMe"));
+  text->setAccessibleName(QStringLiteral("Read Me"));
   text->setGeometry(10, 10, width - 25, height - 80);
   text->setFont(font);
   text->setReadOnly(true);
