@@ -30,7 +30,11 @@ THttpCli::THttpCli(QObject* parent) : QObject(parent), manager_(new QNetworkAcce
 
 THttpCli::~THttpCli() { Cancel(); }
 
-void THttpCli::AddCaCertificate(const QSslCertificate& certificate) { extraCas_ << certificate; }
+void THttpCli::AddCaCertificate(const QSslCertificate& certificate) {
+  extraCas_ << certificate;
+  // A kept connection would go on with the trust it was opened with.
+  manager_->clearConnectionCache();
+}
 
 void THttpCli::GetASync() {
   if (Busy()) throw EHttpException("Connection busy: a request is already running");

@@ -6,12 +6,6 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QProcess>
-#include <QSslConfiguration>
-#include <QSslKey>
-#include <QSslServer>
-#include <QSslSocket>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "httpserver.h"
@@ -229,47 +223,18 @@ TEST(HttpClient, EmptyProxyIgnoresEnvironment) {
 
 // https with a certificate made for this test: trusted when added, refused otherwise.
 TEST(HttpClient, HttpsChecksTheCertificate) {
-  if (!QSslSocket::supportsSsl()) GTEST_SKIP() << "no TLS backend";
-  QTemporaryDir dir;
-  QProcess openssl;
-  openssl.start(QStringLiteral("openssl"),
-                {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                 QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
-                 QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-                 QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
-                 QStringLiteral("-keyout"), dir.filePath(QStringLiteral("key.pem")), QStringLiteral("-out"),
-                 dir.filePath(QStringLiteral("cert.pem"))});
-  if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
-    GTEST_SKIP() << "openssl could not make a certificate";
-  QFile certFile(dir.filePath(QStringLiteral("cert.pem")));
-  QFile keyFile(dir.filePath(QStringLiteral("key.pem")));
-  ASSERT_TRUE(certFile.open(QIODevice::ReadOnly) && keyFile.open(QIODevice::ReadOnly));
-  const QSslCertificate cert(&certFile, QSsl::Pem);
-  const QSslKey key(&keyFile, QSsl::Rsa, QSsl::Pem);
-
-  QSslServer server;
-  QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-  tls.setLocalCertificate(cert);
-  tls.setPrivateKey(key);
-  server.setSslConfiguration(tls);
-  ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
-  QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, &server, [&server] {
-    while (QTcpSocket* socket = server.nextPendingConnection()) {
-      QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
-        if (!socket->readAll().contains("\r\n\r\n")) return;
-        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 6\r\nConnection: close\r\n\r\nsecure");
-        socket->disconnectFromHost();
-      });
-    }
-  });
-  const QString url = QStringLiteral("https://127.0.0.1:%1/Varnello/Varnello.htm").arg(server.serverPort());
+  const std::unique_ptr<HttpServer> server = HttpServer::Tls();
+  if (!server) GTEST_SKIP() << "no TLS backend or no openssl to make a certificate";
+  server->Route(QStringLiteral("/Varnello/Varnello.htm"), HttpServer::Answer("secure"));
+  const QString url = server->Url(QStringLiteral("/Varnello/Varnello.htm"));
+  ASSERT_TRUE(url.startsWith(QLatin1String("https://")));
 
   THttpCli untrusting;
   RunRequest(untrusting, url);
   EXPECT_EQ(untrusting.StatusCode(), kStatusNoAnswer);
 
   THttpCli trusting;
-  trusting.AddCaCertificate(cert);
+  trusting.AddCaCertificate(server->Certificate());
   EXPECT_EQ(RunRequest(trusting, url).body, QByteArray("secure"));
   EXPECT_EQ(trusting.StatusCode(), 200);
 }

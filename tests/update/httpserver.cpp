@@ -1,15 +1,24 @@
 // The scripted HTTP server of the update tests.
 #include "httpserver.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
+#include <QTemporaryDir>
 #include <QTimer>
-#include <memory>
 
 namespace vn::test {
 
-HttpServer::HttpServer() {
-  server_.listen(QHostAddress::LocalHost, 0);
-  connect(&server_, &QTcpServer::newConnection, this, [this] {
-    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+HttpServer::HttpServer() : HttpServer(std::make_unique<QTcpServer>()) {}
+
+HttpServer::HttpServer(std::unique_ptr<QTcpServer> server) : server_(std::move(server)) {
+  server_->listen(QHostAddress::LocalHost, 0);
+  // A TLS server offers a connection only after its handshake.
+  connect(server_.get(), &QTcpServer::pendingConnectionAvailable, this, [this] {
+    while (QTcpSocket* socket = server_->nextPendingConnection()) {
       auto buffer = std::make_shared<QByteArray>();
       connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
         if (buffer->contains("\r\n\r\n")) return;  // one request per connection
@@ -26,8 +35,40 @@ HttpServer::HttpServer() {
   });
 }
 
+std::unique_ptr<HttpServer> HttpServer::Tls() {
+  if (!QSslSocket::supportsSsl()) return nullptr;
+  QTemporaryDir dir;
+  QProcess openssl;
+  openssl.start(QStringLiteral("openssl"),
+                {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                 QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                 QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                 QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+                 QStringLiteral("-keyout"), dir.filePath(QStringLiteral("key.pem")), QStringLiteral("-out"),
+                 dir.filePath(QStringLiteral("cert.pem"))});
+  if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0) return nullptr;
+  QFile certFile(dir.filePath(QStringLiteral("cert.pem")));
+  QFile keyFile(dir.filePath(QStringLiteral("key.pem")));
+  if (!certFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly)) return nullptr;
+  const QSslCertificate certificate(&certFile, QSsl::Pem);
+  const QSslKey key(&keyFile, QSsl::Rsa, QSsl::Pem);
+  if (certificate.isNull() || key.isNull()) return nullptr;
+
+  auto tls = std::make_unique<QSslServer>();
+  QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+  config.setLocalCertificate(certificate);
+  config.setPrivateKey(key);
+  tls->setSslConfiguration(config);
+  std::unique_ptr<HttpServer> server(new HttpServer(std::move(tls)));
+  server->certificate_ = certificate;
+  return server;
+}
+
 QString HttpServer::Url(const QString& path) const {
-  return QStringLiteral("http://127.0.0.1:%1%2").arg(Port()).arg(path);
+  return QStringLiteral("%1://127.0.0.1:%2%3")
+      .arg(certificate_.isNull() ? QLatin1String("http") : QLatin1String("https"))
+      .arg(Port())
+      .arg(path);
 }
 
 Script HttpServer::Answer(const QByteArray& body, int status, const QByteArray& reason, bool announceLength) {

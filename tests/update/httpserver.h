@@ -7,8 +7,10 @@
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QSslCertificate>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <memory>
 
 namespace vn::test {
 
@@ -31,7 +33,11 @@ class HttpServer : public QObject {
   Q_OBJECT
  public:
   HttpServer();
-  quint16 Port() const { return server_.serverPort(); }
+  // The same server over TLS, with a certificate for 127.0.0.1 made now with the openssl command;
+  // nullptr when there is no TLS backend or no certificate could be made.
+  static std::unique_ptr<HttpServer> Tls();
+  QSslCertificate Certificate() const { return certificate_; }
+  quint16 Port() const { return server_->serverPort(); }
   QString Url(const QString& path) const;
 
   // An answer with Content-Length (unless announceLength is false) and "Connection: close".
@@ -50,8 +56,10 @@ class HttpServer : public QObject {
   static quint16 RefusedPort();
 
  private:
+  explicit HttpServer(std::unique_ptr<QTcpServer> server);
   void Serve(QTcpSocket* socket);
-  QTcpServer server_;
+  std::unique_ptr<QTcpServer> server_;
+  QSslCertificate certificate_;
   QMap<QByteArray, Script> routes_;
   QList<QPair<QPointer<QTcpSocket>, QByteArray>> held_;
 };
