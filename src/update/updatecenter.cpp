@@ -105,6 +105,9 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo& webFileInfo, const Services& services, QWid
   Panel1->setPalette(white);
 
   Image1 = new QLabel(Panel1);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  // A picture only; screen readers still get something to say for it.
+  Image1->setAccessibleName(QStringLiteral("Update picture"));
   Image1->setGeometry(238, 25, 144, 155);
   Image1->setPixmap(Picture(QStringLiteral(":/update/update.svg"), QSize(144, 155)));
 

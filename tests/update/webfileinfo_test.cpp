@@ -5,10 +5,12 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -52,7 +54,10 @@ class WebFileInfoTest : public ::testing::Test {
     fakes.shell.tempFolder = tmp.path() + QLatin1Char('/');
     TApplication::Instance().SetTitle(QStringLiteral("Varnello"));
     TApplication::Instance().SetOnException(&recorder);
-    wfi = std::make_unique<TWebFileInfo>(fakes.services(), nullptr);
+    MakeComponent(fakes.services());
+  }
+  void MakeComponent(const Services& services) {
+    wfi = std::make_unique<TWebFileInfo>(services, nullptr);
     wfi->CurrentVersion = QStringLiteral("1.6.09");
     wfi->InfoTags() = TWfiTags::ProgramTags();
     wfi->InactivityTimeoutMs = 400;
@@ -332,6 +337,23 @@ TEST_F(WebFileInfoTest, UnconvertibleDateReachesTheSavedHandler) {
   EXPECT_EQ(wfi->WaitForm(), nullptr);
 }
 
+// An https version page is read once its certificate is trusted; until then the check fails.
+TEST_F(WebFileInfoTest, HttpsPageNeedsATrustedCertificate) {
+  const std::unique_ptr<HttpServer> tls = HttpServer::Tls();
+  if (!tls) GTEST_SKIP() << "no TLS backend or no openssl to make a certificate";
+  tls->Route(kPagePath, HttpServer::Answer(VersionPage({{"version", "1.6.10"}})));
+  wfi->SetHomeURL(tls->Url(kPagePath));
+  ASSERT_TRUE(wfi->HomeURL().startsWith(QLatin1String("https://")));
+
+  EXPECT_FALSE(wfi->GetInfo());
+  EXPECT_FALSE(wfi->LastError().isEmpty());
+  EXPECT_EQ(fakes.messages.shown.back().text, QString::number(kStatusNoAnswer));
+
+  wfi->AddCaCertificate(tls->Certificate());
+  EXPECT_TRUE(wfi->GetInfo()) << wfi->LastError().toStdString();
+  EXPECT_EQ(wfi->ProductVersion(), QStringLiteral("1.6.10"));
+}
+
 TEST(FormatThousands, GroupsOfThree) {
   const std::pair<qint64, const char*> rows[] = {{0, "0"},
                                                  {999, "999"},
@@ -379,8 +401,8 @@ TEST_F(DownloadTest, VerifiedUpdateIsSavedAndStartedWithArguments) {
   const SaveFileRequest& request = fakes.dialogs.saveRequests[0];
   EXPECT_EQ(request.proposedName, QStringLiteral("setup.exe"));
   EXPECT_EQ(request.filters,
-            (QStringList{QStringLiteral("Application (*.EXE)"), QStringLiteral("Zipped File (*.ZIP)"),
-                         QStringLiteral("All Files (*.*)")}));
+            (QStringList{QStringLiteral("Application (*.EXE)|*.EXE"), QStringLiteral("Zipped File|*.ZIP"),
+                         QStringLiteral("All Files (*.*)|*.*")}));
   EXPECT_EQ(request.selectedFilter, 0);
   ASSERT_EQ(fakes.messages.shown.size(), 2u);
   EXPECT_EQ(fakes.messages.shown[0].caption, QStringLiteral("Update Available"));
@@ -535,6 +557,31 @@ TEST_F(DownloadTest, ProgressTextsThenCancelLeavesNoFile) {
   EXPECT_EQ(wfi->ProgressDialog(), nullptr);
 }
 
+// Without an announced size there is no percentage: the text gives the count, the bar stays.
+TEST_F(DownloadTest, ProgressWithoutAnnouncedSizeShowsTheCount) {
+  const QByteArray body(200000, 'u');
+  Script held = HttpServer::Answer(body, 200, "OK", false);
+  held.mode = Script::Hold;
+  server.Route(QStringLiteral("/files/setup.exe"), held);
+  UpdatePage(Digest(body));
+  wfi->SetOptions({});
+  QString progressText;
+  int bar = -1;
+  test::WhenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<TWebDlProgress*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return dialog->lblProgress->text() == QLatin1String("100,000 bytes received."); }, 5000));
+    progressText = dialog->lblProgress->text();
+    bar = dialog->pbarProgress->value();
+    server.Release();
+  });
+  EXPECT_TRUE(wfi->ExecuteUpdate());
+  EXPECT_EQ(progressText, QStringLiteral("100,000 bytes received."));
+  EXPECT_EQ(bar, 0);
+  EXPECT_EQ(QFileInfo(wfi->DownloadTarget()).size(), body.size());
+}
+
 TEST_F(DownloadTest, BrokenTransferLeavesNoFile) {
   Script early = HttpServer::Answer(kUpdate);
   early.mode = Script::CloseEarly;
@@ -604,6 +651,44 @@ TEST_F(ReadMeTest, TextIsShownAsPlainText) {
   EXPECT_EQ(fakes.messages.shown[0].text,
             QStringLiteral("Current version is 1.6.09.\rVersion 1.6.10 is available.\r"
                            "Would you like to view the ReadMe file?"));
+}
+
+// The window takes four fifths of the screen; text box and button keep their distances to its edges.
+TEST_F(ReadMeTest, WindowGeometryFollowsTheScreen) {
+  server.Route(QStringLiteral("/readme.txt"), HttpServer::Answer("text"));
+  Page({{"version", "1.6.10"}, {"readme", Url("/readme.txt").toUtf8()}});
+  ASSERT_TRUE(wfi->GetInfo());
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(11);
+  wfi->SetUIFont(font);
+  const std::unique_ptr<QDialog> form(wfi->CreateReadMeForm());
+  ASSERT_NE(form, nullptr);
+  const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+  const int w = screen.width() * 4 / 5, h = screen.height() * 4 / 5;
+  EXPECT_EQ(form->size(), QSize(w, h));
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Read Me"));
+  EXPECT_FALSE(form->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(form->windowFlags() & Qt::WindowSystemMenuHint);
+  EXPECT_EQ(form->font(), font);
+  auto* text = form->findChild<QPlainTextEdit*>();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->geometry(), QRect(10, 10, w - 25, h - 80));
+  EXPECT_EQ(text->font(), font);
+  EXPECT_EQ(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  auto* ok = form->findChild<QPushButton*>(QStringLiteral("btnOk"));
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->text(), QStringLiteral("&Ok"));
+  EXPECT_EQ(ok->geometry(), QRect(w / 2 - 34, h - 56, 68, 22));
+  // What a screen reader gets: the text box and the button named.
+  for (QWidget* control : std::initializer_list<QWidget*>{text, ok}) {
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(control);
+    ASSERT_NE(access, nullptr);
+    EXPECT_FALSE(access->text(QAccessible::Name).isEmpty()) << control->objectName().toStdString();
+  }
+  form->show();
+  ok->click();
+  EXPECT_EQ(form->result(), QDialog::Accepted);
 }
 
 TEST_F(ReadMeTest, AnsweredNoOrMissingShowsNothing) {
