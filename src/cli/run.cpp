@@ -111,7 +111,7 @@ int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::o
       text = ChartJson(build.chart, errorName);
       break;
     default:
-      text = ChartText(build.chart);
+      text = ChartText(build.chart, errorName);
       break;
   }
   if (options.output.empty()) {

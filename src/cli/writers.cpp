@@ -89,15 +89,20 @@ std::string ChartTitle(int mode) {
   }
 }
 
-std::string ChartText(const CliChart& chart) {
+std::string ChartText(const CliChart& chart, const std::string& error) {
   const RegionalSettings& rs = chart.regional;
   const std::string loan = "Loan " + FormatCurrency(chart.loan, 10, 2, rs);
   const std::string payment = "PMT " + FormatCurrency(chart.payment, 10, 2, rs);
   const std::string rate = "Rate " + FormatGeneral(chart.rate, 15, rs) + "%";
   const std::string term = "Months " + FormatGeneral(chart.term, 15, rs);
-  const std::string loanStep = "Loan increment " + chart.loanStepText;
-  const std::string rateStep = "Rate increment " + chart.rateStepText;
-  const std::string paymentStep = "Payment increment " + chart.paymentStepText;
+  // A caption the build did not set: a step index outside its table (a step of 0), or a failure
+  // before the steps were taken.
+  auto caption = [](const std::string& text) {
+    return Trimmed(text).empty() ? std::string("not set") : text;
+  };
+  const std::string loanStep = "Loan increment " + caption(chart.loanStepText);
+  const std::string rateStep = "Rate increment " + caption(chart.rateStepText);
+  const std::string paymentStep = "Payment increment " + caption(chart.paymentStepText);
 
   std::string out = ChartTitle(chart.mode) + "\n";
   switch (chart.mode) {
@@ -134,6 +139,12 @@ std::string ChartText(const CliChart& chart) {
     }
     out += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
   }
+  // Without this line a stopped build would read like a finished chart once standard error is
+  // out of sight.
+  if (error == "math")
+    out += "\nStopped by a calculation error: the cells from the failing one on are empty.\n";
+  else if (error == "conversion")
+    out += "\nNot calculated (conversion error): the grid shows only the sample headers.\n";
   return out;
 }
 

@@ -10,8 +10,9 @@ namespace vn {
 // "Chart of Monthly Payments" and so on; empty for a mode outside 0 to 3.
 std::string ChartTitle(int mode);
 
-// A chart for a person at a terminal: title, fixed inputs, increments and the aligned grid.
-std::string ChartText(const CliChart& chart);
+// A chart for a person at a terminal: title, fixed inputs, increments and the aligned grid; error
+// ("math", "conversion" or empty) adds a closing line saying how far the grid was built.
+std::string ChartText(const CliChart& chart, const std::string& error = {});
 
 // The 12 rows of 8 cells, texts exact, RFC 4180 quoting, CR LF line ends.
 std::string ChartCsv(const CliChart& chart);

@@ -201,6 +201,42 @@ TEST(ChartTool, TextChartHasTitleAndDefaultCells) {
       << run.out;
 }
 
+// The text form says how far a failed build got, since standard error may be out of sight, and
+// names a caption that no build set.
+TEST(ChartTool, TextChartTellsAFailedOrPartialBuild) {
+  struct Case {
+    std::string name;
+    std::vector<std::string> args;
+    std::string contains;
+    std::string absent;
+  };
+  const std::vector<Case> cases = {
+      {"complete", {}, "Loan increment $1000   Rate increment 1/2%\n", "error"},
+      {"math error",
+       {"--mode", "term", "--payment", "150", "--payment-step", "2"},
+       "\nStopped by a calculation error: the cells from the failing one on are empty.\n",
+       ""},
+      {"conversion error",
+       {"--term", "360.5"},
+       "\nNot calculated (conversion error): the grid shows only the sample headers.\n",
+       ""},
+      {"step outside its table",
+       {"--loan-step", "-1"},
+       "Loan increment not set   Rate increment 1/2%\n",
+       "error"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = {"--regional", "us"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const ToolRun run = Tool(args);
+    EXPECT_NE(run.out.find(c.contains), std::string::npos) << run.out;
+    if (!c.absent.empty()) {
+      EXPECT_EQ(run.out.find(c.absent), std::string::npos) << run.out;
+    }
+  }
+}
+
 TEST(ChartTool, JsonHoldsTheCellsExactly) {
   const ToolRun run = Tool({"--regional", "us", "--format", "json"});
   ASSERT_EQ(run.status, 0);
