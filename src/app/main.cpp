@@ -8,6 +8,7 @@
 #include "app/splash.h"
 #include "engine/regional.h"
 #include "platform/application.h"
+#include "platform/guardedapplication.h"
 #include "platform/helpviewer.h"
 #include "platform/hints.h"
 #include "platform/product.h"
@@ -19,7 +20,7 @@
 #include "print/qrpaymentchart.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  vn::TGuardedApplication app(argc, argv);
   // QApplication has set the C library's locale from the environment; the regional settings follow it.
   const vn::RegionalSettings regional = vn::RegionalSettings::FromSystemLocale();
   vn::InitAppResources();
