@@ -8,7 +8,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils poppler-utils imagemagick
-  python3 openssl clang-14 libclang-rt-14-dev
+  python3 openssl clang-14 libclang-rt-14-dev locales
 )
 
 missing=()
