@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/application.h"
+#include "platform/bevelpanel.h"
 #include "platform/product.h"
 #include "update/versionpage.h"
 #include "update/webfileinfo.h"
@@ -95,14 +96,11 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo& webFileInfo, const Services& services, QWid
   font.setPixelSize(11);
   setFont(font);
 
-  Panel1 = new QFrame(this);
+  // White, with a raised inner and a lowered outer bevel.
+  Panel1 = new TBevelPanel(this);
   Panel1->setGeometry(6, 6, 399, 186);
-  Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  Panel1->setLineWidth(2);
-  Panel1->setAutoFillBackground(true);
-  QPalette white = Panel1->palette();
-  white.setColor(QPalette::Window, Qt::white);
-  Panel1->setPalette(white);
+  Panel1->SetColor(Qt::white);
+  Panel1->SetBevels(TBevelPanel::Bevel::Lowered, TBevelPanel::Bevel::Raised);
 
   Image1 = new QLabel(Panel1);
   Image1->setObjectName(QStringLiteral("Image1"));

@@ -11,6 +11,7 @@ class QFrame;
 
 namespace vn {
 
+class TBevelPanel;
 class TWebFileInfo;
 
 class TfrmUpdate : public QDialog {
@@ -27,7 +28,7 @@ class TfrmUpdate : public QDialog {
   // Whether the check of this opening has ended (by any route).
   bool CheckEnded() const { return checkEnded_; }
 
-  QFrame* Panel1;
+  TBevelPanel* Panel1;
   QLabel* Image1;
   QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label10;
   QLabel *lblApplicationName, *lblDeveloper, *lblCurrentVersion, *lblCurrentCompileDate;

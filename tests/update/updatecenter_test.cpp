@@ -14,6 +14,7 @@
 
 #include "engine/errors.h"
 #include "httpserver.h"
+#include "platform/bevelpanel.h"
 #include "support/fakes.h"
 #include "update/webfileinfo.h"
 
