@@ -35,7 +35,7 @@ Outcome RunRequest(THttpCli& client, const QString& url) {
   };
   client.GetASync();
   EXPECT_TRUE(QTest::qWaitFor([&] { return out.doneCalls > 0; }, 10000)) << "request did not end";
-  QTest::qWait(20);  // a second done would show here
+  QTest::qWait(50);  // a second done would show here
   out.body = buffer.data();
   client.OnRequestDone = nullptr;
   return out;
@@ -54,6 +54,10 @@ struct EndRow {
   const char* reasonHas;  // part of ReasonPhrase
   bool clientEnded;       // OnRequestDone's error is not 0
   const char* body;       // nullptr: not checked
+  // The limits of the request. A row whose end is not a time-out gets limits far beyond a loaded
+  // machine's delays; a time-out row keeps the other limit out of its way.
+  int inactivityMs = 10000;
+  int deadlineMs = 30000;
 };
 
 const QByteArray kBody = QByteArray(4000, 'b');
@@ -65,11 +69,12 @@ const std::vector<EndRow> kEndRows = {
     {"Created", HttpServer::Answer("made", 201, "Created"), 201, "Created", false, nullptr},
     {"ServerErrorWithoutReason", HttpServer::Answer("", 500, ""), 500, "HTTP status 500", false, nullptr},
     {"Silent", Scripted(HttpServer::Answer(kBody), Script::Silent), kStatusNoAnswer,
-     "No data received for 300 ms", true, nullptr},
-    {"StallMidBody", Scripted(HttpServer::Answer(kBody), Script::Stall), kStatusNoAnswer, "No data received",
-     true, nullptr},
+     "No data received for 300 ms", true, nullptr, 300},
+    {"StallMidBody", Scripted(HttpServer::Answer(kBody), Script::Stall), kStatusNoAnswer,
+     "No data received for 300 ms", true, nullptr, 300},
+    // 100 bytes at 50 ms take 5 s: the deadline ends it, however late the bytes come.
     {"TrickleBeyondDeadline", Scripted(HttpServer::Answer(QByteArray(100, 't')), Script::Trickle, 50),
-     kStatusNoAnswer, "did not end within 1500 ms", true, nullptr},
+     kStatusNoAnswer, "did not end within 1500 ms", true, nullptr, 10000, 1500},
     {"CloseEarly", Scripted(HttpServer::Answer(kBody), Script::CloseEarly), kStatusNoAnswer, "", true,
      nullptr},
     {"LargerThanBound", HttpServer::Answer(QByteArray(9000, 'x')), kStatusNoAnswer, "larger than 8192 bytes",
@@ -85,8 +90,8 @@ TEST_P(RequestEndTest, EndsOnceWithStatusAndReason) {
   HttpServer server;
   server.Route(QStringLiteral("/page"), row.script);
   THttpCli client;
-  client.InactivityTimeoutMs = 300;
-  client.DeadlineMs = 1500;
+  client.InactivityTimeoutMs = row.inactivityMs;
+  client.DeadlineMs = row.deadlineMs;
   client.MaxBodyBytes = 8192;
   QElapsedTimer clock;
   clock.start();

@@ -46,7 +46,7 @@ class UpdateCenterTest : public ::testing::Test {
     t.DownloadTag = "url";
     t.ReadMeTag = "readme";
     t.VersionTag = "version";
-    wfi->InactivityTimeoutMs = 1000;
+    wfi->InactivityTimeoutMs = 10000;  // every page answers at once; room for a slow machine
     wfi->SetHomeURL(server.Url(kPagePath));
   }
   void TearDown() override {

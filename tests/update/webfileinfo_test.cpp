@@ -60,8 +60,10 @@ class WebFileInfoTest : public ::testing::Test {
     wfi = std::make_unique<TWebFileInfo>(services, nullptr);
     wfi->CurrentVersion = QStringLiteral("1.6.09");
     wfi->InfoTags() = TWfiTags::ProgramTags();
-    wfi->InactivityTimeoutMs = 400;
-    wfi->DeadlineMs = 2000;
+    // Far beyond a loaded machine's delays: held answers wait on windows that open in their time.
+    // A test of a time-out sets its own, short limit.
+    wfi->InactivityTimeoutMs = 10000;
+    wfi->DeadlineMs = 30000;
     wfi->SetHomeURL(server.Url(kPagePath));
   }
   void TearDown() override {
@@ -150,6 +152,7 @@ struct FailRow {
   bool refused;
   const char* statusText;
   const char* lastErrorHas;
+  int inactivityMs = 0;  // 0: the fixture's
 };
 
 const QByteArray kGoodPage = VersionPage({{"version", "1.6.10"}});
@@ -166,7 +169,7 @@ const std::vector<FailRow> kFailRows = {
     {"ServerErrorWithoutReason", HttpServer::Answer(kGoodPage, 500, ""), false, "500", "HTTP status 500"},
     {"Refused", {}, true, "503", ""},
     {"NeverAnswers", Mode(HttpServer::Answer(kGoodPage), Script::Silent), false, "503",
-     "No data received for 400 ms"},
+     "No data received for 400 ms", 400},
     {"StopsMidBody", Mode(HttpServer::Answer(kGoodPage), Script::CloseEarly), false, "503", ""},
     {"HugePage", HttpServer::Answer(QByteArray(2 << 20, 'h')), false, "503", "larger than 1048576 bytes"},
 };
@@ -180,6 +183,8 @@ TEST_P(CheckFailureTest, ShowsStatusAndFails) {
         QStringLiteral("http://127.0.0.1:%1/Varnello/Varnello.htm").arg(HttpServer::RefusedPort()));
   else
     server.Route(kPagePath, row.script);
+  const int inactivityMs = wfi->InactivityTimeoutMs;
+  if (row.inactivityMs > 0) wfi->InactivityTimeoutMs = row.inactivityMs;
   EXPECT_FALSE(wfi->GetInfo());
   EXPECT_FALSE(wfi->Active());
   ASSERT_EQ(fakes.messages.shown.size(), 1u);
@@ -193,6 +198,7 @@ TEST_P(CheckFailureTest, ShowsStatusAndFails) {
   EXPECT_EQ(wfi->WaitForm(), nullptr);
 
   // The next check tries again.
+  wfi->InactivityTimeoutMs = inactivityMs;
   Page({{"version", "1.6.10"}});
   wfi->SetHomeURL(server.Url(kPagePath));
   EXPECT_TRUE(wfi->GetInfo());
@@ -319,13 +325,12 @@ TEST_F(WebFileInfoTest, HookHandlesHttpExceptionsAndPassesOthersOn) {
 
 TEST_F(WebFileInfoTest, HttpExceptionDuringWaitEndsTheCheck) {
   server.Route(kPagePath, Mode(HttpServer::Answer(kGoodPage), Script::Silent));
-  wfi->InactivityTimeoutMs = 5000;
   test::WhenModal([&](QWidget*) { Guard(nullptr, [] { throw EHttpException("client failed"); }); });
   EXPECT_FALSE(wfi->GetInfo());
   EXPECT_EQ(wfi->LastError(), QStringLiteral("client failed"));
   EXPECT_EQ(Captions(), QStringList{QStringLiteral("Exception")}) << "no status window after the exception";
-  QTest::qWait(20);
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000))
+      << "the wait window is left open";
 }
 
 TEST_F(WebFileInfoTest, UnconvertibleDateReachesTheSavedHandler) {
