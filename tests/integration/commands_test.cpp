@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -51,10 +52,17 @@ void CloseModalTitled(const QString& title, QStringList* seen) {
 class Commands : public ::testing::Test {
  public:
   void SetUp() override {
-    // The update check goes to a port on this machine that refuses at once.
+    // The update check goes to a port on this machine that refuses at once: one just given up by a
+    // listener of our own, since a fixed port may be served on some machine and keep the check waiting.
+    {
+      QTcpServer probe;
+      ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+      iniText = "[Update]\nHomeURL=http://127.0.0.1:" + QByteArray::number(probe.serverPort()) +
+                "/Varnello/Varnello.htm\n";
+    }
     QFile ini(dir.path() + Q("/Varnello.ini"));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[Update]\nHomeURL=http://127.0.0.1:9/Varnello/Varnello.htm\n");
+    ini.write(iniText);
     ini.close();
     window =
         std::make_unique<TfrmMain>(fakes.services(), dir.path() + Q("/"), RegionalSettings::UnitedStates());
@@ -93,6 +101,7 @@ class Commands : public ::testing::Test {
   QAbstractButton* ButtonOf(const char* name) const { return window->findChild<QAbstractButton*>(Q(name)); }
 
   QTemporaryDir dir;
+  QByteArray iniText;  // the settings file as the test wrote it
   test::FakeServices fakes;
   std::unique_ptr<TfrmMain> window;
 };
@@ -201,8 +210,7 @@ TEST_P(ExitRoutes, CloseTheWindowAndSaveTheValues) {
   EXPECT_FALSE(window->isVisible());
   QFile ini(dir.path() + Q("/Varnello.ini"));
   ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
-  EXPECT_EQ(ini.readAll(), QByteArray("[Update]\nHomeURL=http://127.0.0.1:9/Varnello/Varnello.htm\n"
-                                      "[LastValues]\nLoan=100000\nInterest=8.75\nTerm=360\nPayment=786.7\n"));
+  EXPECT_EQ(ini.readAll(), iniText + "[LastValues]\nLoan=100000\nInterest=8.75\nTerm=360\nPayment=786.7\n");
   EXPECT_EQ(fakes.help.calls.value(0), Q("quit"));
 }
 
