@@ -114,7 +114,6 @@ class MainWindow : public ::testing::Test {
     }
     return texts;
   }
-  std::string Currency(double v, int decimals) const { return " " + FormatCurrency(v, 10, decimals, rs); }
 };
 
 TEST_F(MainWindow, FirstStartWithoutSettingsFileThroughClose) {
@@ -155,6 +154,10 @@ struct SettingsRow {
   const char* name;
   const char* file;
   double loan, rate, term, payment;
+  // The texts these values show: the rate input, and the first table's loan and rate headers.
+  const char* rateText;
+  const char* loanHeader;
+  const char* rateHeader;
   bool decimalComma = false;
 };
 
@@ -172,33 +175,39 @@ TEST_P(SettingsAtStart, ValuesReachInputsAndTheFirstTable) {
   EXPECT_DOUBLE_EQ(Interest()->Value(), row.rate);
   EXPECT_DOUBLE_EQ(Term()->Value(), row.term);
   EXPECT_DOUBLE_EQ(Payment()->Value(), row.payment);
-  EXPECT_EQ(Interest()->text().toStdString(), FormatFixed(row.rate, 15, 3, rs));
+  EXPECT_EQ(Interest()->text(), Q(row.rateText));
   // The rest of the creation ran: the first table from these values, printing allowed.
   EXPECT_DOUBLE_EQ(w->State().RateValue, row.rate);
   EXPECT_DOUBLE_EQ(w->State().LoanValue, row.loan);
-  EXPECT_EQ(Cell(0, 6).toStdString(), Currency(row.loan, 0));
-  EXPECT_EQ(Cell(4, 0).toStdString(), "  " + FormatGeneral(row.rate, 5, rs) + "%");
+  EXPECT_EQ(Cell(0, 6), Q(row.loanHeader));
+  EXPECT_EQ(Cell(4, 0), Q(row.rateHeader));
   EXPECT_TRUE(w->PrintAction()->isEnabled());
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, SettingsAtStart,
-    ::testing::Values(
-        SettingsRow{"Interest75", "[LastValues]\nLoan=100000\nInterest=7.5\nTerm=360\nPayment=786.7\n",
-                    100000, 7.5, 360, 786.7},
-        SettingsRow{"NoTerm", "[LastValues]\r\nLoan=120000\r\nInterest=9\r\nPayment=900\r\n", 120000, 9, 360,
-                    900},
-        SettingsRow{"CaseAndBlanks", "[lastvalues]\n  loan = 5000 \nINTEREST=6.25\n", 5000, 6.25, 360, 786.7},
-        SettingsRow{"GarbageValueFallsBack", "[LastValues]\nLoan=12abc\nInterest=\nTerm=x\nPayment=1e999\n",
-                    100000, 8.75, 360, 786.7},
-        SettingsRow{"BinaryBytes", "\x01\xff\xfe[Last\x00Values]\n\x80\x81=\n", 100000, 8.75, 360, 786.7},
-        SettingsRow{"CommaFileUnderPointSettings", "[LastValues]\nInterest=8,25\n", 100000, 8.75, 360, 786.7},
-        SettingsRow{"PointFileUnderCommaSettings", "[LastValues]\nLoan=2500.5\nInterest=7.5\n", 2500.5, 7.5,
-                    360, 786.7, true},
-        SettingsRow{"CommaFileUnderCommaSettings", "[LastValues]\nInterest=7,5\n", 100000, 7.5, 360, 786.7,
-                    true},
-        SettingsRow{"DefaultsUnderCommaSettings", "", 100000, 8.75, 360, 786.7, true}),
+    ::testing::Values(SettingsRow{"Interest75",
+                                  "[LastValues]\nLoan=100000\nInterest=7.5\nTerm=360\nPayment=786.7\n",
+                                  100000, 7.5, 360, 786.7, "7.500", " $100,000", "  7.5%"},
+                      SettingsRow{"NoTerm", "[LastValues]\r\nLoan=120000\r\nInterest=9\r\nPayment=900\r\n",
+                                  120000, 9, 360, 900, "9.000", " $120,000", "  9%"},
+                      SettingsRow{"CaseAndBlanks", "[lastvalues]\n  loan = 5000 \nINTEREST=6.25\n", 5000,
+                                  6.25, 360, 786.7, "6.250", " $5,000", "  6.25%"},
+                      SettingsRow{"GarbageValueFallsBack",
+                                  "[LastValues]\nLoan=12abc\nInterest=\nTerm=x\nPayment=1e999\n", 100000,
+                                  8.75, 360, 786.7, "8.750", " $100,000", "  8.75%"},
+                      SettingsRow{"BinaryBytes", "\x01\xff\xfe[Last\x00Values]\n\x80\x81=\n", 100000, 8.75,
+                                  360, 786.7, "8.750", " $100,000", "  8.75%"},
+                      SettingsRow{"CommaFileUnderPointSettings", "[LastValues]\nInterest=8,25\n", 100000,
+                                  8.75, 360, 786.7, "8.750", " $100,000", "  8.75%"},
+                      // 2500.5 is exact in binary: a tie, rounded away from zero to whole units.
+                      SettingsRow{"PointFileUnderCommaSettings", "[LastValues]\nLoan=2500.5\nInterest=7.5\n",
+                                  2500.5, 7.5, 360, 786.7, "7,500", " $2.501", "  7,5%", true},
+                      SettingsRow{"CommaFileUnderCommaSettings", "[LastValues]\nInterest=7,5\n", 100000, 7.5,
+                                  360, 786.7, "7,500", " $100.000", "  7,5%", true},
+                      SettingsRow{"DefaultsUnderCommaSettings", "", 100000, 8.75, 360, 786.7, "8,750",
+                                  " $100.000", "  8,75%", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindow, ASettingsFileWithAnotherLetterCaseIsReadAndWritten) {
@@ -351,7 +360,7 @@ TEST_F(MainWindow, AHiddenInputKeepsWhatWasTypedIntoIt) {
   EXPECT_FALSE(Loan()->isVisible());
   ChooseMode(0);
   EXPECT_DOUBLE_EQ(Loan()->Value(), 123456);
-  EXPECT_EQ(Cell(0, 6).toStdString(), Currency(123456, 0));
+  EXPECT_EQ(Cell(0, 6), Q(" $123,456"));
 }
 
 TEST_F(MainWindow, TypingIntoTheLoanInputAndLeavingIt) {
@@ -361,8 +370,8 @@ TEST_F(MainWindow, TypingIntoTheLoanInputAndLeavingIt) {
   EXPECT_EQ(Loan()->text(), Q("$1,234.50"));
   EXPECT_TRUE(Term()->hasFocus());
   EXPECT_DOUBLE_EQ(w->State().LoanValue, 1234.5);
-  EXPECT_EQ(Cell(0, 6).toStdString(), Currency(1234.5, 0));
-  EXPECT_NE(Cell(4, 6), Q(" $786.70"));
+  EXPECT_EQ(Cell(0, 6), Q(" $1,235"));  // a tie, away from zero
+  EXPECT_EQ(Cell(4, 6), Q(" $9.71"));   // 1234.5 / 100000 of the default 786.70040...
 }
 
 TEST_F(MainWindow, LeavingAnInputUnchangedStillRebuildsTheTable) {
@@ -377,7 +386,7 @@ TEST_F(MainWindow, ClickingIncrementsAndTheGridRebuilds) {
   Start();
   QTest::mouseClick(Group("rgLoan")->Button(8), Qt::LeftButton);  // 5000
   EXPECT_EQ(w->LoanStepText(), Q("$5000"));
-  EXPECT_EQ(Cell(0, 7).toStdString(), Currency(105000, 0));
+  EXPECT_EQ(Cell(0, 7), Q(" $105,000"));
   Grid()->SetCell(4, 6, Q("stale"));
   const QPoint cell = Grid()->visualRect(Grid()->model()->index(2, 2)).center();
   QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, cell);
@@ -398,7 +407,7 @@ TEST_F(MainWindow, MathErrorInLoansModeResetsThatModesInputs) {
   EXPECT_TRUE(Payment()->hasFocus());
   // The loan amount table of the reset inputs, and printing stays off.
   EXPECT_EQ(Cell(0, 0), Q(" Pmt / Rate"));
-  EXPECT_EQ(Cell(0, 6).toStdString(), Currency(786.7, 2));
+  EXPECT_EQ(Cell(0, 6), Q(" $786.70"));
   EXPECT_DOUBLE_EQ(w->State().PaymentValue, 786.7);
   EXPECT_FALSE(w->PrintAction()->isEnabled());
   EXPECT_FALSE(w->PopPrintAction()->isEnabled());
