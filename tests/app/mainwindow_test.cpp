@@ -581,10 +581,14 @@ TEST_F(MainWindow, MenusPopUpAndSharedCommands) {
 
 TEST_F(MainWindow, ReadsRightToAScreenReader) {
   Start();
-  std::vector<std::string> unnamed;
-  for (const test::AccessibleItem& item : test::InteractiveItems(w.get()))
+  std::vector<std::string> unnamed, walked;
+  for (const test::AccessibleItem& item : test::InteractiveItems(w.get())) {
+    walked.push_back(item.objectName.toStdString());
     if (item.name.trimmed().isEmpty()) unnamed.push_back(item.objectName.toStdString());
+  }
   EXPECT_TRUE(unnamed.empty()) << ::testing::PrintToString(unnamed);
+  // The walk reached the band and the toolbar, or the check above proved nothing.
+  EXPECT_THAT(walked, ::testing::IsSupersetOf({"edtLoan", "edtTerm", "edtInterest", "btnPrint", "btnExit"}));
 
   // Picture-only buttons are named by their hints; the band's controls by their captions.
   struct Row {

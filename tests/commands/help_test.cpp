@@ -238,7 +238,9 @@ TEST_F(HelpService, HowToUseHelpShowsTheViewersOwnPage) {
 TEST_F(HelpService, ViewerReadsRightToAScreenReader) {
   ASSERT_TRUE(help.PartialKey(helpFile, QString()));
   std::vector<std::string> unnamed;
-  for (const test::AccessibleItem& item : test::InteractiveItems(Viewer()))
+  const std::vector<test::AccessibleItem> items = test::InteractiveItems(Viewer());
+  ASSERT_FALSE(items.empty()) << "the walk reached no control";
+  for (const test::AccessibleItem& item : items)
     if (item.name.trimmed().isEmpty()) unnamed.push_back(item.objectName.toStdString());
   EXPECT_TRUE(unnamed.empty()) << ::testing::PrintToString(unnamed);
   struct Row {

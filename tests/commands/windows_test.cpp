@@ -218,7 +218,9 @@ TEST_P(SmallWindowAccessibility, ReadsRightToAScreenReader) {
   std::unique_ptr<QWidget> window = GetParam().make(&shell);
   window->show();
   std::vector<std::string> unnamed;
-  for (const test::AccessibleItem& item : test::InteractiveItems(window.get()))
+  const std::vector<test::AccessibleItem> items = test::InteractiveItems(window.get());
+  ASSERT_FALSE(items.empty()) << "the walk reached no control";
+  for (const test::AccessibleItem& item : items)
     if (item.name.trimmed().isEmpty()) unnamed.push_back(item.objectName.toStdString());
   EXPECT_TRUE(unnamed.empty()) << ::testing::PrintToString(unnamed);
   for (const auto& [object, name] : GetParam().names) {
