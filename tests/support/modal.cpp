@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <utility>
 
 namespace vn::test {
 
@@ -18,13 +19,19 @@ int pendingWaiters = 0;
 }
 
 void WhenModal(std::function<void(QWidget*)> action, int timeoutMs) {
+  WhenModalWhere([](QWidget*) { return true; }, std::move(action), timeoutMs);
+}
+
+void WhenModalWhere(std::function<bool(QWidget*)> wanted, std::function<void(QWidget*)> action,
+                    int timeoutMs) {
   ++pendingWaiters;
   auto* timer = new QTimer;
   auto clock = std::make_shared<QElapsedTimer>();
   clock->start();
   timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, action, timeoutMs] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, wanted, action, timeoutMs] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && wanted(modal)) {
       timer->stop();
       timer->deleteLater();
       --pendingWaiters;

@@ -373,6 +373,9 @@ TEST(FormatThousands, GroupsOfThree) {
 
 const QByteArray kUpdate = QByteArray("#!/bin/sh\necho update\n").repeated(100);
 
+// The download's progress dialog, not the wait window of the version check before it.
+bool IsProgressDialog(QWidget* modal) { return qobject_cast<TWebDlProgress*>(modal) != nullptr; }
+
 class DownloadTest : public WebFileInfoTest {
  protected:
   void SetUp() override {
@@ -540,7 +543,7 @@ TEST_F(DownloadTest, ProgressTextsThenCancelLeavesNoFile) {
   UpdatePage(Digest(big));
   QString title, caption, progressText;
   int bar = -1;
-  test::WhenModal([&](QWidget* modal) {
+  test::WhenModalWhere(IsProgressDialog, [&](QWidget* modal) {
     auto* dialog = qobject_cast<TWebDlProgress*>(modal);
     ASSERT_NE(dialog, nullptr);
     title = dialog->windowTitle();
@@ -572,7 +575,7 @@ TEST_F(DownloadTest, ProgressWithoutAnnouncedSizeShowsTheCount) {
   wfi->SetOptions({});
   QString progressText;
   int bar = -1;
-  test::WhenModal([&](QWidget* modal) {
+  test::WhenModalWhere(IsProgressDialog, [&](QWidget* modal) {
     auto* dialog = qobject_cast<TWebDlProgress*>(modal);
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(QTest::qWaitFor(
@@ -622,10 +625,7 @@ TEST_F(DownloadTest, UncreatableTargetReachesTheSavedHandler) {
 
 // --- the ReadMe ---
 
-QWidget* ReadMeWindow() {
-  QWidget* modal = QApplication::activeModalWidget();
-  return modal && modal->windowTitle() == QLatin1String("Read Me") ? modal : nullptr;
-}
+bool IsReadMeWindow(QWidget* modal) { return modal->windowTitle() == QLatin1String("Read Me"); }
 
 class ReadMeTest : public WebFileInfoTest {
  protected:
@@ -639,12 +639,8 @@ TEST_F(ReadMeTest, TextIsShownAsPlainText) {
   server.Route(QStringLiteral("/readme.txt"), HttpServer::Answer("Line one\r\nLine <b>two</b> \xc3\xa9"));
   Page({{"version", "1.6.10"}, {"readme", Url("/readme.txt").toUtf8()}});
   QString title, text;
-  test::WhenModal([&](QWidget* modal) {
-    // The wait window comes first; the Read Me window follows.
-    EXPECT_TRUE(QTest::qWaitFor([] { return ReadMeWindow() != nullptr; }, 5000));
-    QWidget* form = ReadMeWindow();
-    ASSERT_NE(form, nullptr);
-    (void)modal;
+  // Wait windows come first; the Read Me window follows.
+  test::WhenModalWhere(IsReadMeWindow, [&](QWidget* form) {
     title = form->windowTitle();
     text = form->findChild<QPlainTextEdit*>()->toPlainText();
     form->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
@@ -740,10 +736,9 @@ TEST_F(ReadMeTest, FailedFileGivesCanNotStartThenTheText) {
         {"readme", Url("/readme.txt").toUtf8()},
         {"readmeext", Url("/gone.rtf").toUtf8()}});
   bool formShown = false;
-  test::WhenModal([&](QWidget*) {
-    EXPECT_TRUE(QTest::qWaitFor([] { return ReadMeWindow() != nullptr; }, 5000));
-    formShown = ReadMeWindow() != nullptr;
-    if (formShown) ReadMeWindow()->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+  test::WhenModalWhere(IsReadMeWindow, [&](QWidget* form) {
+    formShown = true;
+    form->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
   });
   EXPECT_TRUE(wfi->ShowReadMe(false));
   EXPECT_EQ(Captions(), QStringList{QStringLiteral("Error")});
