@@ -11,19 +11,7 @@
 namespace vn {
 namespace {
 
-struct Inputs : TableInputs {
-  int mode = kModePayment;
-  double loan = 100000, interest = 8.75, term = 360, payment = 786.7;
-  int loanStep = 3, rateStep = 3, paymentStep = 3;
-  int CalcModeIndex() const override { return mode; }
-  double LoanValue() const override { return loan; }
-  double InterestValue() const override { return interest; }
-  double TermValue() const override { return term; }
-  double PaymentValue() const override { return payment; }
-  int LoanStepIndex() const override { return loanStep; }
-  int RateStepIndex() const override { return rateStep; }
-  int PaymentStepIndex() const override { return paymentStep; }
-};
+using Inputs = ValueInputs;
 
 void RunTable(benchmark::State& st, const Inputs& in) {
   const RegionalSettings rs = RegionalSettings::UnitedStates();

@@ -13,21 +13,18 @@ namespace vn {
 namespace {
 
 // The options in the role of the window's inputs.
-class OptionInputs : public TableInputs {
- public:
-  explicit OptionInputs(const CliOptions& o) : o_(o) {}
-  int CalcModeIndex() const override { return o_.mode; }
-  double LoanValue() const override { return o_.loan; }
-  double InterestValue() const override { return o_.rate; }
-  double TermValue() const override { return o_.term; }
-  double PaymentValue() const override { return o_.payment; }
-  int LoanStepIndex() const override { return o_.loanStep; }
-  int RateStepIndex() const override { return o_.rateStep; }
-  int PaymentStepIndex() const override { return o_.paymentStep; }
-
- private:
-  const CliOptions& o_;
-};
+ValueInputs InputsOf(const CliOptions& o) {
+  ValueInputs in;
+  in.mode = o.mode;
+  in.loan = o.loan;
+  in.interest = o.rate;
+  in.term = o.term;
+  in.payment = o.payment;
+  in.loanStep = o.loanStep;
+  in.rateStep = o.rateStep;
+  in.paymentStep = o.paymentStep;
+  return in;
+}
 
 constexpr const char* kCalculationError =
     "Valid results cannot be calculated using\nthe variables you have entered.\n\n"
@@ -47,7 +44,7 @@ ChartBuild BuildChart(const CliOptions& options, const RegionalSettings& rs) {
 
   CalcState state;
   state.CalcMode = options.mode;
-  const OptionInputs inputs(options);
+  const ValueInputs inputs = InputsOf(options);
   CleanGrid(options.mode, chart.grid);
   try {
     RecalculateTable(inputs, state, chart.grid, rs);

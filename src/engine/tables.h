@@ -33,6 +33,23 @@ class TableInputs {
   virtual int PaymentStepIndex() const = 0; // rgPayments.ItemIndex
 };
 
+// Inputs held as plain values, with the window's design values as defaults: the chart tool's, the
+// tests' and the benchmark's source.
+struct ValueInputs : TableInputs {
+  int mode = kModePayment;
+  double loan = 100000, interest = 8.75, term = 360, payment = 786.7;
+  int loanStep = 3, rateStep = 3, paymentStep = 3;
+
+  int CalcModeIndex() const override { return mode; }
+  double LoanValue() const override { return loan; }
+  double InterestValue() const override { return interest; }
+  double TermValue() const override { return term; }
+  double PaymentValue() const override { return payment; }
+  int LoanStepIndex() const override { return loanStep; }
+  int RateStepIndex() const override { return rateStep; }
+  int PaymentStepIndex() const override { return paymentStep; }
+};
+
 // The calculation state that the builders record (the main window's private fields).
 struct CalcState {
   int CalcMode = 0;

@@ -14,14 +14,9 @@ namespace vn {
 namespace {
 
 // The window's inputs as plain values; a text that is not a number is simulated by a throw.
-struct Inputs : TableInputs {
-  int mode = kModePayment;
-  double loan = 100000, interest = 8.75, term = 360, payment = 786.7;
-  int loanStep = 3, rateStep = 3, paymentStep = 3;
+struct Inputs : ValueInputs {
   bool interestNotANumber = false, termNotANumber = false;
 
-  int CalcModeIndex() const override { return mode; }
-  double LoanValue() const override { return loan; }
   double InterestValue() const override {
     if (interestNotANumber) throw EConvertError("'x' is not a valid floating point value");
     return interest;
@@ -30,10 +25,6 @@ struct Inputs : TableInputs {
     if (termNotANumber) throw EConvertError("'x' is not a valid floating point value");
     return term;
   }
-  double PaymentValue() const override { return payment; }
-  int LoanStepIndex() const override { return loanStep; }
-  int RateStepIndex() const override { return rateStep; }
-  int PaymentStepIndex() const override { return paymentStep; }
 };
 
 // A grid that also logs every call, to check the order of work and the finishing steps.
