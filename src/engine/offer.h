@@ -1,0 +1,64 @@
+// The cost of credit of an offer (points, other prepaid charges, annual percentage rate) and the
+// comparison of two offers, on the cent schedule without extra payments.
+//
+// The APR is the actuarial rate of a single advance with monthly payments, the first one month
+// after the loan is made: the monthly rate i for which the amount financed equals the sum of
+// payment_k / (1 + i)^k over the schedule's payments; APR = 1200 i.
+//
+//   OfferCosts c = CostOfCredit(schedule, 10'000'000, 2000, 0);  // 2 points
+//   // c.amountFinanced == 9'800'000, c.aprMilli == 8974
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/schedule.h"
+
+namespace vn {
+
+struct OfferCosts {
+  Money prepaid = 0;          // points x loan (rounded half up) + other charges
+  Money amountFinanced = 0;   // loan - prepaid
+  Money totalOfPayments = 0;  // sum of the schedule's payments
+  Money financeCharge = 0;    // totalOfPayments - amountFinanced
+  double apr = 0;             // annual percentage rate, percent
+  std::int64_t aprMilli = 0;  // the APR in thousandths of a percent, rounded half up
+  bool aprFound = false;      // false where no positive rate solves the equation
+};
+
+// pointsMilli: points in thousandths of a percent of the loan (2 points = 2000); fees in minor units.
+OfferCosts CostOfCredit(const Schedule& schedule, Money loan, std::int64_t pointsMilli, Money fees);
+
+// The monthly rate i > 0 at which the payments' present value equals amountFinanced (Newton from
+// startMonthlyRate within a bracket, bisection fallback, stop at a change below 1e-12).
+std::optional<double> ActuarialMonthlyRate(const std::vector<Money>& payments, Money amountFinanced,
+                                           double startMonthlyRate);
+
+struct Offer {
+  ScheduleTerms terms;  // extras ignored
+  std::int64_t pointsMilli = 0;
+  Money fees = 0;
+};
+
+struct OfferFigures {
+  ScheduleResult result;
+  OfferCosts costs;
+  Money payment = 0, finalPayment = 0, interest = 0;
+};
+
+struct OfferComparison {
+  OfferFigures a, b;
+  std::optional<int> breakEven;      // smallest k where B's cost through k <= A's; none within the shorter term
+  std::optional<int> simplePayback;  // extra up-front charges of the cheaper-rate offer / monthly saving, rounded up
+  Money costA = 0, costB = 0;        // cost through keepMonths
+  int keepMonths = 0;
+};
+
+// Cost through month k: prepaid charges + payments 1..k + the balance after payment k.
+Money CostThrough(const Schedule& schedule, Money prepaid, int k);
+
+// keepMonths 0 means the whole (longer) term.
+OfferComparison CompareOffers(const Offer& a, const Offer& b, int keepMonths);
+
+}  // namespace vn
