@@ -7,7 +7,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include "platform/report.h"
+#include "print/report.h"
 #include "print/chartsource.h"
 #include "print/qrpaymentchart.h"
 

@@ -24,7 +24,7 @@
 #include "engine/numtext.h"
 #include "platform/hints.h"
 #include "platform/inifile.h"
-#include "platform/report.h"
+#include "print/report.h"
 #include "platform/product.h"
 #include "platform/texplorerbutton.h"
 #include "platform/tfnpnumericedit.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "platform/product.h"
-#include "platform/report.h"
+#include "print/report.h"
 #include "print/chartsource.h"
 #include "print/qrpaymentchart.h"
 

@@ -16,7 +16,7 @@
 
 #include "platform/application.h"
 #include "platform/product.h"
-#include "platform/report.h"
+#include "print/report.h"
 
 namespace vn {
 

@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "platform/reportpreview.h"
+#include "print/reportpreview.h"
 #include "platform/services.h"
 
 class QLabel;

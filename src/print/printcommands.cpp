@@ -1,7 +1,7 @@
 // The main window's print and printer setup commands.
 #include "print/printcommands.h"
 
-#include "platform/report.h"
+#include "print/report.h"
 
 namespace vn {
 

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "platform/report.h"
+#include "print/report.h"
 #include "print/chartsource.h"
 
 namespace vn {

@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "app/mainwindow.h"
-#include "platform/report.h"
+#include "print/report.h"
 #include "platform/tradiogroup.h"
 #include "platform/tstringaligngrid.h"
 #include "print/frmpreview.h"

@@ -5,7 +5,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include "platform/report.h"
+#include "print/report.h"
 #include "print/printcommands.h"
 #include "print/qrpaymentchart.h"
 #include "print_support.h"

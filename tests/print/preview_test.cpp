@@ -15,7 +15,7 @@
 #include <deque>
 
 #include "platform/application.h"
-#include "platform/report.h"
+#include "print/report.h"
 #include "print/frmpreview.h"
 #include "print_support.h"
 #include "support/fakes.h"

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "app/mainwindow.h"
-#include "platform/report.h"
+#include "print/report.h"
 #include "platform/tstringaligngrid.h"
 #include "print/frmpreview.h"
 #include "print/qrpaymentchart.h"

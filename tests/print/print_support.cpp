@@ -8,7 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
-#include "platform/report.h"
+#include "print/report.h"
 
 void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 

@@ -14,8 +14,8 @@
 #include <QTimer>
 #include <cmath>
 
-#include "platform/report.h"
-#include "platform/reportpreview.h"
+#include "print/report.h"
+#include "print/reportpreview.h"
 #include "print_support.h"
 #include "support/modal.h"
 

@@ -1,5 +1,5 @@
 // The report layer: band layout, the report run into recorded pages, printing and progress.
-#include "platform/report.h"
+#include "print/report.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "platform/reportpreview.h"
+#include "print/reportpreview.h"
 
 namespace vn {
 

@@ -1,5 +1,5 @@
 // The preview control: draws the held page on a grey desk, scaled, inside a scroll area.
-#include "platform/reportpreview.h"
+#include "print/reportpreview.h"
 
 #include <QPainter>
 #include <QResizeEvent>
@@ -7,7 +7,7 @@
 #include <QtMath>
 #include <algorithm>
 
-#include "platform/report.h"
+#include "print/report.h"
 
 namespace vn {
 
