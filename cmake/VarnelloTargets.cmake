@@ -10,19 +10,55 @@ target_compile_definitions(varnello_options INTERFACE
   QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
   QT_NO_KEYWORDS)
 
-# varnello_add_library(NAME DIR) builds every .cpp of DIR (except main.cpp) into a static library.
+# varnello_add_library(NAME PREFIX folder [SOURCES ...] [PUBLIC_HEADERS ...] [PRIVATE_HEADERS ...]
+#                      [LINKS ...] [PRIVATE_LINKS ...])
+# builds a static library (an INTERFACE library when it has no SOURCES). Its headers are reached as
+# "<folder>/<file>.h" through symbolic links in a staging folder of the build tree, one per library;
+# only the PUBLIC_HEADERS' folder is handed to users, so a file sees nothing but the headers of the
+# libraries it links (an engine file cannot include a Qt header, a platform file cannot include app
+# code). LINKS are usage requirements of the public headers; PRIVATE_LINKS are needed by the sources.
 function(varnello_add_library name)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  if(NOT sources MATCHES "\\.cpp")
-    # A layer that has no code yet still gets a library, so that its users link.
-    set(empty ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
-    file(WRITE ${empty} "")
-    list(APPEND sources ${empty})
+  cmake_parse_arguments(ARG "" "PREFIX" "SOURCES;PUBLIC_HEADERS;PRIVATE_HEADERS;LINKS;PRIVATE_LINKS" ${ARGN})
+  if(NOT ARG_PREFIX)
+    message(FATAL_ERROR "varnello_add_library(${name}): PREFIX is required")
   endif()
-  add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC varnello_options)
+  set(public_root ${PROJECT_BINARY_DIR}/include/${name})
+  set(private_root ${PROJECT_BINARY_DIR}/include-private/${name})
+  varnello_stage_headers(${public_root}/${ARG_PREFIX} ${ARG_PUBLIC_HEADERS})
+  varnello_stage_headers(${private_root}/${ARG_PREFIX} ${ARG_PRIVATE_HEADERS})
+  list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ REGEX "^[^/]")
+  set(headers ${ARG_PUBLIC_HEADERS} ${ARG_PRIVATE_HEADERS})
+  list(TRANSFORM headers PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ REGEX "^[^/]")
+  if(ARG_SOURCES)
+    add_library(${name} STATIC ${ARG_SOURCES} ${headers})
+    target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${public_root}>)
+    if(ARG_PRIVATE_HEADERS)
+      target_include_directories(${name} PRIVATE ${private_root})
+    endif()
+    target_link_libraries(${name} PUBLIC varnello_options ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
+  else()
+    add_library(${name} INTERFACE ${headers})
+    target_include_directories(${name} INTERFACE $<BUILD_INTERFACE:${public_root}>)
+    target_link_libraries(${name} INTERFACE varnello_options ${ARG_LINKS})
+  endif()
+endfunction()
+
+# varnello_stage_headers(FOLDER header...) makes FOLDER hold a symbolic link to each header (relative
+# to the current source folder) and nothing else.
+function(varnello_stage_headers folder)
+  file(REMOVE_RECURSE ${folder})
+  if(NOT ARGN)
+    return()
+  endif()
+  file(MAKE_DIRECTORY ${folder})
+  foreach(header IN LISTS ARGN)
+    get_filename_component(source ${header} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    if(NOT EXISTS ${source})
+      message(FATAL_ERROR "No such header: ${source}")
+    endif()
+    get_filename_component(file ${header} NAME)
+    file(CREATE_LINK ${source} ${folder}/${file} SYMBOLIC)
+  endforeach()
 endfunction()
 
 # varnello_add_test(NAME LABEL label SOURCES ... LIBS ...) registers one GoogleTest binary with CTest.
