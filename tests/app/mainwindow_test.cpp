@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "engine/numtext.h"
+#include "platform/product.h"
 #include "platform/texplorerbutton.h"
 #include "platform/tfnpnumericedit.h"
 #include "platform/tnumedit.h"
@@ -473,7 +474,7 @@ TEST_F(MainWindow, ClosingAWindowOfOursPutsTheFocusOnTheModesFirstInput) {
 
 TEST_F(MainWindow, ClientAreaBandsAndToolbar) {
   Start();
-  EXPECT_EQ(w->windowTitle(), Q("Varnello 1.6.09"));
+  EXPECT_EQ(w->windowTitle(), Q("Varnello ") + Q(vn::product::kVersion));
   EXPECT_EQ(w->centralWidget()->size(), QSize(612, 404));
   EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "not resizable";
   EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);

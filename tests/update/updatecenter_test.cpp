@@ -15,6 +15,7 @@
 #include "engine/errors.h"
 #include "httpserver.h"
 #include "platform/bevelpanel.h"
+#include "platform/product.h"
 #include "support/fakes.h"
 #include "update/webfileinfo.h"
 
@@ -94,7 +95,7 @@ TEST_F(UpdateCenterTest, DesignBeforeAnyCheck) {
   EXPECT_EQ(form.btnCheckForUpdate->geometry(), QRect(6, 196, 131, 25));
   EXPECT_EQ(form.btnRetrieveUpdate->geometry(), QRect(140, 196, 131, 25));
   EXPECT_EQ(form.btnClose->geometry(), QRect(274, 196, 131, 25));
-  EXPECT_EQ(form.lblCurrentVersion->text(), QStringLiteral("1.6.09"));
+  EXPECT_EQ(form.lblCurrentVersion->text(), QString::fromLatin1(vn::product::kVersion));
   EXPECT_EQ(form.lblCurrentCompileDate->text(), QStringLiteral("May 25, 1999"));
   EXPECT_EQ(form.lblApplicationName->text(), QStringLiteral(" Varnello"));
   EXPECT_EQ(form.lblUpdateStatus->text(), QStringLiteral("Update Status:  Unknown"));

@@ -1,13 +1,15 @@
 // The program's fixed identity: title, version, compile date, and the default maker addresses.
 #pragma once
 
+#include "platform/version.h"
+
 namespace vn::product {
 
 inline constexpr char kTitle[] = "Varnello";
-inline constexpr char kVersion[] = "1.6.09";
+inline constexpr char kVersion[] = VARNELLO_VERSION;
 inline constexpr char kCompileDate[] = "May 25, 1999";
-inline constexpr char kMainCaption[] = "Varnello 1.6.09";
-inline constexpr char kTitleWithVersion[] = "Varnello, 1.6.09";
+inline constexpr char kMainCaption[] = "Varnello " VARNELLO_VERSION;
+inline constexpr char kTitleWithVersion[] = "Varnello, " VARNELLO_VERSION;
 inline constexpr char kSettingsFileName[] = "Varnello.ini";
 inline constexpr char kHelpFileName[] = "varnello.hlp";
 
