@@ -21,8 +21,6 @@
 
 namespace vn {
 
-QPointer<TAboutBox> AboutBox;
-
 namespace {
 
 constexpr QSize kPictureSize(300, 162);
@@ -128,12 +126,12 @@ void TAboutBox::showEvent(QShowEvent* event) {
   CentreOnScreen(this);
 }
 
-void ShowAbout(const Services& services, const QString& makerHost) {
+void ShowAbout(const Services& services, const QString& makerHost, QPointer<TAboutBox>& showing) {
   // Paint what is waiting first, so that the main window does not show stale areas behind the box.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
   // The box is destroyed on every way out of here, a failed showing included.
   auto box = std::make_unique<TAboutBox>(services.shell, makerHost);
-  AboutBox = box.get();
+  showing = box.get();
   box->exec();
 }
 

@@ -34,11 +34,9 @@ class TAboutBox : public QDialog {
   void showEvent(QShowEvent* event) override;
 };
 
-// The instance being shown; null while the box is closed.
-extern QPointer<TAboutBox> AboutBox;
-
-// Shows a fresh About box modally, centred on the screen, and destroys it after it closes.
-void ShowAbout(const Services& services, const QString& makerHost);
+// Shows a fresh About box modally, centred on the screen, and destroys it after it closes; showing
+// points to it meanwhile.
+void ShowAbout(const Services& services, const QString& makerHost, QPointer<TAboutBox>& showing);
 
 // Moves a window so that its frame stands centred on the primary screen.
 void CentreOnScreen(QWidget* window);

@@ -12,8 +12,6 @@
 
 namespace vn {
 
-QPointer<TfrmDisclaim> frmDisclaim;
-
 namespace {
 
 // A centred, word-wrapped, transparent label that grows downwards when its text needs more room.
@@ -88,10 +86,10 @@ void TfrmDisclaim::showEvent(QShowEvent* event) {
   CentreOnScreen(this);
 }
 
-void ShowDisclaim() {
+void ShowDisclaim(QPointer<TfrmDisclaim>& showing) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
   auto window = std::make_unique<TfrmDisclaim>();
-  frmDisclaim = window.get();
+  showing = window.get();
   window->exec();
 }
 

@@ -28,10 +28,8 @@ class TfrmDisclaim : public QDialog {
   void showEvent(QShowEvent* event) override;
 };
 
-// The instance being shown; null while the window is closed.
-extern QPointer<TfrmDisclaim> frmDisclaim;
-
-// Shows a fresh Disclaimer modally, centred on the screen, and destroys it after it closes.
-void ShowDisclaim();
+// Shows a fresh Disclaimer modally, centred on the screen, and destroys it after it closes; showing
+// points to it meanwhile.
+void ShowDisclaim(QPointer<TfrmDisclaim>& showing);
 
 }  // namespace vn

@@ -1,23 +1,21 @@
 // Program entry: splash, application title, the main window, the event loop.
 #include <QApplication>
 #include <QScreen>
-#include <QTimer>
+#include <exception>
+#include <memory>
+#include <optional>
 
+#include "app/appcontroller.h"
 #include "app/appresources.h"
 #include "app/mainwindow.h"
 #include "app/splash.h"
 #include "engine/regional.h"
 #include "platform/application.h"
 #include "platform/guardedapplication.h"
-#include "platform/helpviewer.h"
 #include "platform/hints.h"
 #include "platform/product.h"
-#include "platform/qtfiledialogs.h"
 #include "platform/qtmessageboxes.h"
-#include "platform/qtshell.h"
 #include "platform/sessionend.h"
-#include "print/frmpreview.h"
-#include "print/qrpaymentchart.h"
 
 int main(int argc, char** argv) {
   vn::TGuardedApplication app(argc, argv);
@@ -28,45 +26,44 @@ int main(int argc, char** argv) {
   QApplication::setStyle(new vn::THintPauseStyle);
   app.setWindowIcon(QIcon(QStringLiteral(":/images/varnello.svg")));
 
-  vn::SplashScreen = new vn::TSplashScreen;
-  vn::SplashScreen->Timer1->start();
-  vn::SplashScreen->Centre();
-  vn::SplashScreen->show();
-  vn::SplashScreen->repaint();
-  QApplication::processEvents();
+  std::unique_ptr<vn::AppController> program;
+  std::optional<vn::TSessionEnd> sessionEnd;
+  QString failure;
+  try {
+    program = std::make_unique<vn::AppController>(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/"), regional);
+    program->ShowSplash();
+    // The main window builds the first table while it is created.
+    program->CreateWindows();
+    vn::TfrmMain* window = program->frmMain();
+    if (QScreen* screen = window->screen())
+      window->move(screen->availableGeometry().center() - window->frameGeometry().center() + window->pos());
+    window->show();
+    // Until its timer ends, the splash stays above the main window, also without a window manager.
+    if (vn::TSplashScreen* splash = program->SplashScreen(); splash && splash->isVisible()) splash->raise();
 
-  vn::TApplication::Instance().SetTitle(QString::fromUtf8(vn::product::kTitle));
-
-  vn::QtMessageBoxes messages;
-  vn::QtFileDialogs dialogs;
-  vn::QtShell shell;
-  vn::QtHelp help(&messages, &shell);
-  const vn::Services services{&messages, &dialogs, &shell, &help};
-
-  // The windows, in their creation order; the main window builds the first table while it is created.
-  auto* window =
-      new vn::TfrmMain(services, QCoreApplication::applicationDirPath() + QStringLiteral("/"), regional);
-  vn::frmPreview = new vn::TfrmPreview(dialogs, window);
-  vn::QRPaymentChart = new vn::TQRPaymentChart(window->ChartData());
-  if (QScreen* screen = window->screen())
-    window->move(screen->availableGeometry().center() - window->frameGeometry().center() + window->pos());
-  window->show();
-  // Until its timer ends, the splash stays above the main window, also without a window manager.
-  if (vn::SplashScreen->isVisible()) vn::SplashScreen->raise();
-
-  // SIGTERM, SIGINT, SIGHUP and the end of the desktop session close the window, which saves the values.
-  // A modal window may be open: after the close has saved the values, every event loop ends.
-  vn::TSessionEnd sessionEnd([window] {
-    window->close();
-    vn::TApplication::Instance().Terminate();
-  });
+    // SIGTERM, SIGINT, SIGHUP and the end of the desktop session close the window, which saves the
+    // values. A modal window may be open: after the close has saved the values, every event loop ends.
+    sessionEnd.emplace([window] {
+      window->close();
+      vn::TApplication::Instance().Terminate();
+    });
+  } catch (const std::exception& e) {
+    failure = QString::fromUtf8(e.what());
+  } catch (...) {
+    failure = QStringLiteral("An unidentified error has occurred.");
+  }
+  if (!failure.isEmpty()) {
+    // Start-up failed: say why instead of ending without a word.
+    program.reset();
+    vn::QtMessageBoxes messages;
+    messages.Show(nullptr, QString::fromUtf8(vn::product::kTitle), failure, vn::MsgIcon::Warning,
+                  vn::MsgButtons::Ok);
+    return 1;
+  }
 
   const int code = app.exec();
-  delete vn::QRPaymentChart;
-  vn::QRPaymentChart = nullptr;
-  delete window;  // frmPreview with it
-  vn::frmPreview = nullptr;
-  delete vn::SplashScreen;
-  vn::SplashScreen = nullptr;
+  sessionEnd.reset();
+  program.reset();
   return code;
 }

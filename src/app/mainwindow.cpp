@@ -16,9 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/aboutbox.h"
+#include "app/appcontroller.h"
 #include "app/appresources.h"
-#include "app/disclaim.h"
 #include "app/url.h"
 #include "engine/errors.h"
 #include "engine/numtext.h"
@@ -39,10 +38,6 @@
 #include "update/webfileinfo.h"
 
 namespace vn {
-
-TfrmMain* frmMain = nullptr;
-TfrmPreview* frmPreview = nullptr;
-TQRPaymentChart* QRPaymentChart = nullptr;
 
 namespace {
 
@@ -177,9 +172,8 @@ class TfrmMain::Sink : public TableSink {
   TfrmMain& f_;
 };
 
-TfrmMain::TfrmMain(const Services& services, QString programFolder, RegionalSettings rs)
-    : services_(services), programFolder_(std::move(programFolder)), rs_(std::move(rs)) {
-  frmMain = this;
+TfrmMain::TfrmMain(const Services& services, QString programFolder, RegionalSettings rs, AppController* app)
+    : services_(services), app_(app), programFolder_(std::move(programFolder)), rs_(std::move(rs)) {
   InitAppResources();
   setObjectName(S("frmMain"));
   BuildComponents();
@@ -198,7 +192,6 @@ TfrmMain::~TfrmMain() {
   if (app.OnException() == this) app.SetOnException(nullptr);
   app.OnHint = nullptr;
   app.OnActivate = nullptr;
-  if (frmMain == this) frmMain = nullptr;
 }
 
 QAction* TfrmMain::NewAction(const char* name, const QString& caption, void (TfrmMain::*handler)(QObject*)) {
@@ -580,7 +573,7 @@ void TfrmMain::InstallReportPreview() {
 }
 
 void TfrmMain::MyPreview() {
-  if (frmPreview) frmPreview->ShowModal();
+  if (app_) app_->ShowPreview();
 }
 
 void TfrmMain::BuildNonVisualComponents() {
@@ -891,7 +884,7 @@ void TfrmMain::mnuHelpHowClick(QObject*) {
 }
 
 void TfrmMain::mnuFilePrintClick(QObject*) {
-  if (QRPaymentChart) PrintPaymentChart(*QRPaymentChart);
+  if (app_) app_->PrintChart();
 }
 
 void TfrmMain::mnuFilePrinterSetupClick(QObject*) {
@@ -905,12 +898,12 @@ void TfrmMain::ShowUpdate(QObject*) {
 
 void TfrmMain::ShowAbout(QObject*) {
   repaint();
-  vn::ShowAbout(services_, makerHost_);
+  if (app_) app_->ShowAbout();
 }
 
 void TfrmMain::ShowDisclaim(QObject*) {
   repaint();
-  vn::ShowDisclaim();
+  if (app_) app_->ShowDisclaim();
 }
 
 void TfrmMain::mnuInternetWebHomeClick(QObject*) { UrlTarrowby->OpenURL(); }

@@ -20,6 +20,7 @@ class QStatusBar;
 
 namespace vn {
 
+class AppController;
 class ChartSource;
 class TExplorerButton;
 class TFnpNumericEdit;
@@ -33,7 +34,10 @@ class TfrmMain : public QMainWindow, public ExceptionHandler {
   Q_OBJECT
  public:
   // programFolder ends with a separator; the settings and help files are named relative to it.
-  TfrmMain(const Services& services, QString programFolder, RegionalSettings rs);
+  // app, when given, owns the windows this one opens (preview, About box, Disclaimer); without it
+  // those commands do nothing.
+  TfrmMain(const Services& services, QString programFolder, RegionalSettings rs,
+           AppController* app = nullptr);
   ~TfrmMain() override;
 
   // --- What printing and the other windows read ---
@@ -110,7 +114,7 @@ class TfrmMain : public QMainWindow, public ExceptionHandler {
   bool eventFilter(QObject* watched, QEvent* event) override;
   // The report printer's preview routine (FormCreate step 9).
   virtual void InstallReportPreview();
-  // The preview hook: shows frmPreview modally over the held pages.
+  // The preview hook: shows the application's frmPreview modally over the held pages.
   void MyPreview();
 
   // Components, named as in the window's design.
@@ -176,6 +180,7 @@ class TfrmMain : public QMainWindow, public ExceptionHandler {
   QAction* NewAction(const char* name, const QString& caption, void (TfrmMain::*handler)(QObject*));
 
   Services services_;
+  AppController* app_ = nullptr;
   std::unique_ptr<ChartSource> chartSource_;
   QString programFolder_;
   RegionalSettings rs_;
@@ -186,12 +191,5 @@ class TfrmMain : public QMainWindow, public ExceptionHandler {
   bool coveredByOwnWindow_ = false;
   int handlerDepth_ = 0;  // AppOnException running
 };
-
-// The program's windows, created at start in this order; each set while it exists.
-class TfrmPreview;
-class TQRPaymentChart;
-extern TfrmMain* frmMain;
-extern TfrmPreview* frmPreview;
-extern TQRPaymentChart* QRPaymentChart;
 
 }  // namespace vn

@@ -14,8 +14,6 @@
 
 namespace vn {
 
-TSplashScreen* SplashScreen = nullptr;
-
 namespace {
 constexpr int kWidth = 326;
 constexpr int kHeight = 194;

@@ -21,7 +21,4 @@ class TSplashScreen : public QWidget {
   void Centre();
 };
 
-// The splash window of the running program, or null.
-extern TSplashScreen* SplashScreen;
-
 }  // namespace vn

@@ -137,8 +137,9 @@ TEST(AboutBox, EachShowingIsAFreshCentredInstanceDestroyedAfterwards) {
   QWidget main;
   main.setGeometry(20, 30, 400, 300);
   main.show();
+  QPointer<TAboutBox> current;
   for (int showing = 0; showing < 2; ++showing) {
-    ShowAndClose<TAboutBox>([&] { ShowAbout(services, kHost); }, AboutBox,
+    ShowAndClose<TAboutBox>([&] { ShowAbout(services, kHost, current); }, current,
                             [](TAboutBox* box) {
                               EXPECT_EQ(box->windowTitle(), QStringLiteral("About Varnello, 1.6.09"));
                               EXPECT_TRUE(box->isModal());
@@ -194,8 +195,9 @@ TEST(Disclaimer, LayoutAndTexts) {
 }
 
 TEST(Disclaimer, EachShowingIsAFreshCentredInstanceDestroyedAfterwards) {
+  QPointer<TfrmDisclaim> current;
   for (int showing = 0; showing < 2; ++showing) {
-    ShowAndClose<TfrmDisclaim>([] { ShowDisclaim(); }, frmDisclaim,
+    ShowAndClose<TfrmDisclaim>([&] { ShowDisclaim(current); }, current,
                                [](TfrmDisclaim* window) {
                                  EXPECT_EQ(window->windowTitle(), QStringLiteral("Disclaimer"));
                                  ExpectCentredOnScreen(window);

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/appcontroller.h"
 #include "app/mainwindow.h"
 #include "print/report.h"
 #include "platform/tradiogroup.h"
@@ -64,19 +65,14 @@ class Commands : public ::testing::Test {
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write(iniText);
     ini.close();
-    window =
-        std::make_unique<TfrmMain>(fakes.services(), dir.path() + Q("/"), RegionalSettings::UnitedStates());
-    frmPreview = new TfrmPreview(fakes.dialogs, window.get());
-    QRPaymentChart = new TQRPaymentChart(window->ChartData());
+    program = std::make_unique<AppController>(fakes.services(), dir.path() + Q("/"),
+                                              RegionalSettings::UnitedStates());
+    program->CreateWindows();
+    window = program->frmMain();
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   }
-  void TearDown() override {
-    delete QRPaymentChart;
-    QRPaymentChart = nullptr;
-    window.reset();
-    frmPreview = nullptr;
-  }
+  void TearDown() override { program.reset(); }
 
   // The action reached through the real menus by its captions, e.g. {"&Help", "&About..."}.
   QAction* MenuItemOf(std::initializer_list<const char*> captions) const {
@@ -103,7 +99,8 @@ class Commands : public ::testing::Test {
   QTemporaryDir dir;
   QByteArray iniText;  // the settings file as the test wrote it
   test::FakeServices fakes;
-  std::unique_ptr<TfrmMain> window;
+  std::unique_ptr<AppController> program;
+  TfrmMain* window = nullptr;
 };
 
 struct Effect {

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "app/appcontroller.h"
 #include "app/mainwindow.h"
 #include "print/report.h"
 #include "platform/tstringaligngrid.h"
@@ -33,19 +34,17 @@ class PrintPath : public ::testing::Test {
     printer.setOutputFileName(QString());
     printer.setPageSize(QPageSize(QPageSize::Letter));
     printer.setPageOrientation(QPageLayout::Portrait);
-    window = std::make_unique<TfrmMain>(fakes.services(), dir.path() + QLatin1Char('/'),
-                                        RegionalSettings::UnitedStates());
-    frmPreview = new TfrmPreview(fakes.dialogs, window.get());
-    QRPaymentChart = new TQRPaymentChart(window->ChartData());
+    program = std::make_unique<AppController>(fakes.services(), dir.path() + QLatin1Char('/'),
+                                              RegionalSettings::UnitedStates());
+    program->CreateWindows();
+    window = program->frmMain();
+    frmPreview = program->frmPreview();
     window->show();
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   }
   void TearDown() override {
-    delete QRPaymentChart;
-    QRPaymentChart = nullptr;
-    window.reset();
-    frmPreview = nullptr;
+    program.reset();
     QRPrinter().Printer().setPageOrientation(QPageLayout::Portrait);
   }
 
@@ -80,7 +79,9 @@ class PrintPath : public ::testing::Test {
 
   QTemporaryDir dir;
   FakeServices fakes;
-  std::unique_ptr<TfrmMain> window;
+  std::unique_ptr<AppController> program;
+  TfrmMain* window = nullptr;
+  TfrmPreview* frmPreview = nullptr;
   QString shownModal, shownLabel;
   int pagesWhileShown = -1;
 };

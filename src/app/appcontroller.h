@@ -1,0 +1,105 @@
+// AppController: the one object that builds the program's services and windows and wires them.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/regional.h"
+#include "platform/services.h"
+
+namespace vn {
+
+class TAboutBox;
+class TfrmDisclaim;
+class TfrmMain;
+class TfrmPreview;
+class TQRPaymentChart;
+class TSplashScreen;
+
+// main() and the test fixtures create one of these instead of reaching windows through program-wide
+// variables. The windows keep the names of the program's design as members: frmMain(), frmPreview(),
+// QRPaymentChart(), SplashScreen(), and while they are shown AboutBox() and frmDisclaim().
+//
+//   AppController app(programFolder, regional);   // the Qt services, owned
+//   AppController app(fakes.services(), ...);     // injected services, not owned
+//   app.CreateWindows();
+//   app.frmMain()->show();
+//
+// Adding a non-modal window (it lives until it is closed or this object goes):
+//   1. write the window class in src/app, one class per file, taking what it reads in its
+//      constructor (services(), frmMain()->ChartData(), Regional(), ...) and a parent last;
+//   2. add a Show...() member here that creates it once through CreateWindow<W>(...) and show()s it,
+//      keeping the returned pointer in a QPointer member (e.g. QPointer<TfrmSchedule> frmSchedule_);
+//   3. give the main window a command whose handler calls app_->Show...() (see mnuFilePrintClick).
+class AppController {
+ public:
+  // Builds and owns the Qt message boxes, file dialogs, shell and help.
+  AppController(QString programFolder, RegionalSettings regional);
+  // Uses services that outlive this object (tests pass fakes).
+  AppController(const Services& services, QString programFolder, RegionalSettings regional);
+  ~AppController();
+  AppController(const AppController&) = delete;
+  AppController& operator=(const AppController&) = delete;
+
+  const Services& services() const { return services_; }
+  const QString& ProgramFolder() const { return programFolder_; }
+  const RegionalSettings& Regional() const { return regional_; }
+
+  // The splash window, shown and raised at once; it hides itself when its timer ends.
+  void ShowSplash();
+  // The windows in their creation order: the main window (which builds the first table), the print
+  // preview (a child of the main window) and the payment chart over the main window's values.
+  void CreateWindows();
+
+  TfrmMain* frmMain() const { return frmMain_.get(); }
+  TfrmPreview* frmPreview() const;
+  TQRPaymentChart* QRPaymentChart() const { return QRPaymentChart_.get(); }
+  TSplashScreen* SplashScreen() const { return SplashScreen_.get(); }
+  // The box or window being shown; null while it is closed.
+  TAboutBox* AboutBox() const;
+  TfrmDisclaim* frmDisclaim() const;
+
+  // mnuFilePrintClick: runs the payment chart into held pages and shows them in frmPreview.
+  void PrintChart();
+  // The report printer's preview hook: frmPreview, modally.
+  void ShowPreview();
+  // A fresh About box or Disclaimer, modally; destroyed when it closes.
+  void ShowAbout();
+  void ShowDisclaim();
+
+  // Creates a top-level window W(args...) that this object owns: it is deleted when this object is,
+  // unless it was deleted before (e.g. by Qt::WA_DeleteOnClose).
+  template <class W, class... A>
+  W* CreateWindow(A&&... args) {
+    auto* window = new W(std::forward<A>(args)...);
+    Adopt(window);
+    return window;
+  }
+
+ private:
+  void Adopt(QWidget* window);
+  void Wire();
+
+  std::unique_ptr<IMessageBoxes> ownMessages_;
+  std::unique_ptr<IFileDialogs> ownDialogs_;
+  std::unique_ptr<IShell> ownShell_;
+  std::unique_ptr<IHelp> ownHelp_;
+  Services services_;
+  QString programFolder_;
+  RegionalSettings regional_;
+
+  std::unique_ptr<TSplashScreen> SplashScreen_;
+  std::unique_ptr<TfrmMain> frmMain_;
+  QPointer<TfrmPreview> frmPreview_;
+  std::unique_ptr<TQRPaymentChart> QRPaymentChart_;
+  QPointer<TAboutBox> AboutBox_;
+  QPointer<TfrmDisclaim> frmDisclaim_;
+  // Every window made through CreateWindow, deleted with this object.
+  std::vector<QPointer<QWidget>> windows_;
+};
+
+}  // namespace vn
