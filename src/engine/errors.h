@@ -1,4 +1,6 @@
-// The failures that reach the application's exception handler: math errors and conversion errors.
+// The failures that reach the application's exception handler, one family under vn::Error: math
+// errors (three kinds), conversion errors, the settings file, the HTTP client and download files.
+// Plain C++: the engine raises some of them, the Qt layers the others. what() is UTF-8.
 #pragma once
 
 #include <stdexcept>
@@ -6,10 +8,16 @@
 
 namespace vn {
 
-// Arithmetic fault of the loan formulas. Raised from checks of the intermediates, never from traps.
-class EMathError : public std::runtime_error {
+// The common base: a handler that knows the family catches `const Error&`.
+class Error : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// Arithmetic fault of the loan formulas. Raised from checks of the intermediates, never from traps.
+class EMathError : public Error {
+ public:
+  using Error::Error;
 };
 
 class EInvalidOp : public EMathError {
@@ -28,9 +36,27 @@ class EOverflow : public EMathError {
 };
 
 // A text that does not convert to the number asked for, e.g. "'abc' is not a valid floating point value".
-class EConvertError : public std::runtime_error {
+class EConvertError : public Error {
  public:
-  using std::runtime_error::runtime_error;
+  using Error::Error;
+};
+
+// The settings file cannot be read or written.
+class EIniFileError : public Error {
+ public:
+  using Error::Error;
+};
+
+// Raised when a request is started while one runs; handled by the update component's hook.
+class EHttpException : public Error {
+ public:
+  using Error::Error;
+};
+
+// A download target that cannot be created; reaches the application's exception handler.
+class EFCreateError : public Error {
+ public:
+  using Error::Error;
 };
 
 }  // namespace vn

@@ -21,6 +21,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "engine/errors.h"  // EFCreateError
 #include "platform/application.h"
 #include "platform/services.h"
 #include "update/versionpage.h"
@@ -45,12 +46,6 @@ enum TWfiOption {
 };
 Q_DECLARE_FLAGS(TWfiOptions, TWfiOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TWfiOptions)
-
-// A download target that cannot be created; reaches the application's exception handler.
-class EFCreateError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class TWebFileInfo : public QObject, public ExceptionHandler {
   Q_OBJECT

@@ -11,21 +11,10 @@
 #include <vector>
 
 #include "platform/application.h"
+#include "support/exceptions.h"
 
 namespace vn {
 namespace {
-
-class Recorder : public ExceptionHandler {
- public:
-  void HandleException(QObject*, std::exception_ptr e) override {
-    try {
-      std::rethrow_exception(e);
-    } catch (const std::exception& x) {
-      messages.push_back(x.what());
-    }
-  }
-  std::vector<std::string> messages;
-};
 
 class ThrowingObject : public QObject {
  protected:
@@ -36,9 +25,16 @@ class ThrowingObject : public QObject {
   }
 };
 
+QStringList warnings;
+void RecordWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtWarningMsg) warnings << text;
+}
+
 TEST(GuardedApplication, UnguardedThrowReachesTheHookAndTheLoopGoesOn) {
-  Recorder recorder;
+  test::RecordingExceptionHandler recorder;
   TApplication::Instance().SetOnException(&recorder);
+  warnings.clear();
+  const QtMessageHandler before = qInstallMessageHandler(RecordWarning);
   ThrowingObject thrower;
   thrower.startTimer(0);
   bool after = false;
@@ -48,12 +44,18 @@ TEST(GuardedApplication, UnguardedThrowReachesTheHookAndTheLoopGoesOn) {
   });
   EXPECT_EQ(QCoreApplication::exec(), 7);
   EXPECT_TRUE(after);
-  EXPECT_EQ(recorder.messages, std::vector<std::string>{"from a timer event"});
+  qInstallMessageHandler(before);
+  EXPECT_EQ(recorder.messages, QStringList{QStringLiteral("from a timer event")});
+  // The missing guard shows in the log: the event (QEvent::Timer), its receiver, what was thrown.
+  ASSERT_EQ(warnings.size(), 1) << warnings.join(u'\n').toStdString();
+  EXPECT_TRUE(warnings[0].contains(QStringLiteral("event 1 to QObject")) &&
+              warnings[0].endsWith(QStringLiteral(": from a timer event")))
+      << warnings[0].toStdString();
   TApplication::Instance().SetOnException(nullptr);
 }
 
 TEST(GuardedApplication, InsideAModalLoopTheDialogStaysOpenUntilClosed) {
-  Recorder recorder;
+  test::RecordingExceptionHandler recorder;
   TApplication::Instance().SetOnException(&recorder);
   QDialog dialog;
   ThrowingObject thrower;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/application.h"
+#include "support/exceptions.h"
 
 namespace vn {
 namespace {
@@ -73,26 +74,14 @@ TEST(SessionEndTest, AnIgnoredSignalStaysIgnored) {
   ::sigaction(SIGHUP, &before, nullptr);
 }
 
-class RecordingHandler : public ExceptionHandler {
- public:
-  void HandleException(QObject*, std::exception_ptr e) override {
-    try {
-      std::rethrow_exception(e);
-    } catch (const std::exception& error) {
-      messages.push_back(error.what());
-    }
-  }
-  std::vector<std::string> messages;
-};
-
 TEST(SessionEndTest, ExceptionsFromTheCallbackGoToTheApplicationHook) {
-  RecordingHandler handler;
+  test::RecordingExceptionHandler handler;
   ExceptionHandler* before = TApplication::Instance().OnException();
   TApplication::Instance().SetOnException(&handler);
   TSessionEnd sessionEnd([] { throw std::runtime_error("close failed"); });
   ::raise(SIGTERM);
   EXPECT_TRUE(WaitFor([&handler] { return !handler.messages.empty(); }));
-  EXPECT_EQ(handler.messages, std::vector<std::string>{"close failed"});
+  EXPECT_EQ(handler.messages, QStringList{QStringLiteral("close failed")});
   TApplication::Instance().SetOnException(before);
 }
 

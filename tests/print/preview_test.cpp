@@ -18,23 +18,12 @@
 #include "print/report.h"
 #include "print/frmpreview.h"
 #include "print_support.h"
+#include "support/exceptions.h"
 #include "support/fakes.h"
 #include "support/modal.h"
 
 namespace vn::test {
 namespace {
-
-class RecordingHandler : public ExceptionHandler {
- public:
-  void HandleException(QObject*, std::exception_ptr e) override {
-    try {
-      std::rethrow_exception(e);
-    } catch (const std::exception& ex) {
-      messages << QString::fromUtf8(ex.what());
-    }
-  }
-  QStringList messages;
-};
 
 QString Flag(bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); }
 
@@ -90,7 +79,7 @@ class PreviewTest : public ::testing::Test {
   TQRLabel* line;
   int lines = 0, next = 0;
   FakeFileDialogs dialogs;
-  RecordingHandler handler;
+  RecordingExceptionHandler handler;
   TfrmPreview preview{dialogs};
 };
 

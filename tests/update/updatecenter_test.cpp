@@ -16,6 +16,7 @@
 #include "httpserver.h"
 #include "platform/bevelpanel.h"
 #include "platform/product.h"
+#include "support/exceptions.h"
 #include "support/fakes.h"
 #include "update/webfileinfo.h"
 
@@ -26,12 +27,6 @@ using test::HttpServer;
 using test::VersionPage;
 
 const QString kPagePath = QStringLiteral("/Varnello/Varnello.htm");
-
-class Recorder : public ExceptionHandler {
- public:
-  void HandleException(QObject*, std::exception_ptr) override { ++seen; }
-  int seen = 0;
-};
 
 QColor TextColor(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
 
@@ -83,7 +78,7 @@ class UpdateCenterTest : public ::testing::Test {
 
   HttpServer server;
   test::FakeServices fakes;
-  Recorder recorder;
+  test::RecordingExceptionHandler recorder;
   std::unique_ptr<TWebFileInfo> wfi;
 };
 
@@ -201,7 +196,7 @@ TEST_F(UpdateCenterTest, UnconvertibleDateGoesToTheApplicationHandler) {
     EXPECT_EQ(form->lblVersion->text(), QStringLiteral("Status Unknown"));
     EXPECT_FALSE(form->btnRetrieveUpdate->isVisible());
   });
-  EXPECT_EQ(recorder.seen, 1);
+  EXPECT_EQ(recorder.messages.size(), 1);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the normal cursor comes back";
 }
 

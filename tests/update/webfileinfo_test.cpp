@@ -21,6 +21,7 @@
 #include "engine/errors.h"
 #include "httpserver.h"
 #include "platform/httpclient.h"
+#include "support/exceptions.h"
 #include "support/fakes.h"
 #include "support/modal.h"
 
@@ -33,19 +34,6 @@ using test::VersionPage;
 using Values = QList<QPair<QByteArray, QByteArray>>;
 
 const QString kPagePath = QStringLiteral("/Varnello/Varnello.htm");
-
-// The handler the component sits in front of: records what is passed on.
-class Recorder : public ExceptionHandler {
- public:
-  void HandleException(QObject*, std::exception_ptr e) override {
-    try {
-      std::rethrow_exception(e);
-    } catch (const std::exception& x) {
-      seen << QString::fromUtf8(x.what());
-    }
-  }
-  QStringList seen;
-};
 
 class WebFileInfoTest : public ::testing::Test {
  protected:
@@ -89,7 +77,8 @@ class WebFileInfoTest : public ::testing::Test {
   HttpServer server;
   test::FakeServices fakes;
   QTemporaryDir tmp;
-  Recorder recorder;
+  // The handler the component sits in front of: records what is passed on.
+  test::RecordingExceptionHandler recorder;
   std::unique_ptr<TWebFileInfo> wfi;
 };
 
@@ -304,11 +293,11 @@ TEST_F(WebFileInfoTest, HookHandlesHttpExceptionsAndPassesOthersOn) {
   wfi->HookExceptions();  // installed once: the saved handler is still the recorder
 
   TApplication::Instance().HandleException(nullptr, std::make_exception_ptr(EConvertError("bad date")));
-  EXPECT_EQ(recorder.seen, QStringList{QStringLiteral("bad date")});
+  EXPECT_EQ(recorder.messages, QStringList{QStringLiteral("bad date")});
   EXPECT_TRUE(fakes.messages.shown.empty());
 
   TApplication::Instance().HandleException(nullptr, std::make_exception_ptr(EHttpException("socket gone")));
-  EXPECT_EQ(recorder.seen.size(), 1);
+  EXPECT_EQ(recorder.messages.size(), 1);
   ASSERT_EQ(fakes.messages.shown.size(), 1u);
   EXPECT_EQ(fakes.messages.shown[0].caption, QStringLiteral("Exception"));
   EXPECT_EQ(fakes.messages.shown[0].text,
@@ -336,7 +325,7 @@ TEST_F(WebFileInfoTest, HttpExceptionDuringWaitEndsTheCheck) {
 TEST_F(WebFileInfoTest, UnconvertibleDateReachesTheSavedHandler) {
   Page({{"version", "1.6.10"}, {"date", "25 May 1999"}});
   Guard(nullptr, [&] { wfi->GetInfo(); });
-  EXPECT_EQ(recorder.seen.size(), 1);
+  EXPECT_EQ(recorder.messages.size(), 1);
   EXPECT_FALSE(wfi->Active());
   EXPECT_EQ(wfi->ProductVersion(), QStringLiteral("1.6.10")) << "values read before the date stay";
   EXPECT_EQ(wfi->WaitForm(), nullptr);
@@ -617,9 +606,9 @@ TEST_F(DownloadTest, UncreatableTargetReachesTheSavedHandler) {
   fakes.dialogs.saveAnswer = {true, saveDir + QStringLiteral("/notafolder/setup.exe"), 0};
   ASSERT_TRUE(wfi->GetInfo());
   Guard(nullptr, [&] { wfi->ExecuteUpdate(); });
-  ASSERT_EQ(recorder.seen.size(), 1);
-  EXPECT_TRUE(recorder.seen[0].startsWith(QStringLiteral("Cannot create file")))
-      << recorder.seen[0].toStdString();
+  ASSERT_EQ(recorder.messages.size(), 1);
+  EXPECT_TRUE(recorder.messages[0].startsWith(QStringLiteral("Cannot create file")))
+      << recorder.messages[0].toStdString();
   EXPECT_FALSE(Requested("setup.exe")) << "nothing downloaded";
 }
 

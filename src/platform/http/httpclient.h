@@ -21,16 +21,12 @@
 #include <functional>
 #include <stdexcept>
 
+#include "engine/errors.h"  // EHttpException
+
 class QIODevice;
 class QNetworkAccessManager;
 
 namespace vn {
-
-// Raised when a request is started while one runs; handled by the update component's hook.
-class EHttpException : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // Status of a request that the client ended itself; ReasonPhrase says why.
 inline constexpr int kStatusNoAnswer = 503;

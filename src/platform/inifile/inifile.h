@@ -21,12 +21,9 @@
 #include <QString>
 #include <stdexcept>
 
-namespace vn {
+#include "engine/errors.h"  // EIniFileError
 
-class EIniFileError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+namespace vn {
 
 class TIniFile {
  public:
