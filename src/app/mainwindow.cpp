@@ -19,7 +19,9 @@
 #include "app/appcontroller.h"
 #include "app/appresources.h"
 #include "app/url.h"
+#include "engine/defaults.h"
 #include "engine/errors.h"
+#include "engine/modes.h"
 #include "engine/numtext.h"
 #include "platform/hints.h"
 #include "platform/inifile.h"
@@ -47,12 +49,6 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 constexpr int kClientWidth = 612;
 constexpr int kClientHeight = 404;
 const QColor kHighlight = Qt::yellow;
-
-// Reset values after a calculation error, and the saved values' defaults.
-constexpr double kDefaultLoan = 100000;
-constexpr double kDefaultInterest = 8.75;
-constexpr double kDefaultTerm = 360;
-constexpr double kDefaultPayment = 786.7;
 
 const char kSection[] = "LastValues";
 const char kMathErrorText[] =
@@ -289,7 +285,7 @@ void TfrmMain::BuildComponents() {
   edtLoan->setObjectName(S("edtLoan"));
   edtLoan->setGeometry(50, 21, 105, 21);
   SetControlHint(edtLoan, S(" Enter the amount of the loan"));
-  edtLoan->SetValue(kDefaultLoan);
+  edtLoan->SetValue(defaults::kLoan);
   SetTabOrder(edtLoan, 0);
 
   edtTerm = new TFnpNumericEdit(Panel1, rs_);
@@ -297,7 +293,7 @@ void TfrmMain::BuildComponents() {
   edtTerm->setGeometry(50, 46, 105, 21);
   SetControlHint(edtTerm, S("Enter the term of the loan in months"));
   edtTerm->SetDecimals(0);
-  edtTerm->SetValue(kDefaultTerm);
+  edtTerm->SetValue(defaults::kTerm);
   SetTabOrder(edtTerm, 1);
 
   edtInterest = new TFnpNumericEdit(Panel1, rs_);
@@ -305,22 +301,20 @@ void TfrmMain::BuildComponents() {
   edtInterest->setGeometry(50, 71, 105, 21);
   SetControlHint(edtInterest, S(" Enter the interest rate"));
   edtInterest->SetDecimals(3);
-  edtInterest->SetValue(kDefaultInterest);
+  edtInterest->SetValue(defaults::kInterest);
   SetTabOrder(edtInterest, 2);
 
   edtPayment = new TNumEdit(Panel1, rs_);
   edtPayment->setObjectName(S("edtPayment"));
   edtPayment->setGeometry(31, 56, 105, 21);
   SetControlHint(edtPayment, S(" Enter the monthly payment amount"));
-  edtPayment->SetValue(kDefaultPayment);
+  edtPayment->SetValue(defaults::kPayment);
   edtPayment->hide();
   SetTabOrder(edtPayment, 3);
 
   // Each input is named by its row caption, which follows the input from row to row.
-  edtLoan->setAccessibleName(S("Loan"));
-  edtPayment->setAccessibleName(S("PMT"));
-  edtTerm->setAccessibleName(S("Months"));
-  edtInterest->setAccessibleName(S("Rate"));
+  for (Input input : {Input::Loan, Input::Term, Input::Interest, Input::Payment})
+    InputEdit(input)->setAccessibleName(S(RowCaption(input)));
 
   auto group = [this](TRadioGroup*& g, const char* name, QStringList items, int columns, QRect place,
                       const char* hint, int tabOrder) {
@@ -347,15 +341,14 @@ void TfrmMain::BuildComponents() {
         {S("10"), S("25"), S("50"), S("75"), S("100"), S("125"), S("150"), S("175"), S("200")}, 3,
         QRect(276, 15, 150, 78), " Click the radio button of the payment increment to use for calculations",
         6);
-  rgCalculate->SetItemIndex(0);
-  rgLoan->SetItemIndex(3);
-  rgInterest->SetItemIndex(3);
-  rgPayments->SetItemIndex(3);
+  rgCalculate->SetItemIndex(defaults::kCalcMode);
+  rgLoan->SetItemIndex(defaults::kLoanStep);
+  rgInterest->SetItemIndex(defaults::kRateStep);
+  rgPayments->SetItemIndex(defaults::kPaymentStep);
   rgPayments->hide();
   rgCalculate->setAccessibleName(S("Calculate"));
-  rgLoan->setAccessibleName(S("Increment Loan Amounts By"));
-  rgInterest->setAccessibleName(S("Increment Interest Rates By"));
-  rgPayments->setAccessibleName(S("Increment Payments By"));
+  for (Step step : {Step::Loan, Step::Rate, Step::Payment})
+    StepGroup(step)->setAccessibleName(S(StepCaption(step)));
 
   // Value grid.
   grdTable = new TStringAlignGrid(kGridColumns, kGridRows, client);
@@ -522,10 +515,10 @@ void TfrmMain::ReadSavedValues() {
     double fallback;
     double CalcState::*field;
   };
-  const Key keys[] = {{"Loan", kDefaultLoan, &CalcState::LoanValue},
-                      {"Interest", kDefaultInterest, &CalcState::RateValue},
-                      {"Term", kDefaultTerm, &CalcState::TermValue},
-                      {"Payment", kDefaultPayment, &CalcState::PaymentValue}};
+  const Key keys[] = {{"Loan", defaults::kLoan, &CalcState::LoanValue},
+                      {"Interest", defaults::kInterest, &CalcState::RateValue},
+                      {"Term", defaults::kTerm, &CalcState::TermValue},
+                      {"Payment", defaults::kPayment, &CalcState::PaymentValue}};
   for (const Key& key : keys) state_.*key.field = key.fallback;
   try {
     TIniFile ini(FindSettingsFile(programFolder_));
@@ -640,58 +633,38 @@ void TfrmMain::CleanGrid() {
 // --- Modes -----------------------------------------------------------------------------------
 
 void TfrmMain::rgCalculateClick(QObject* sender) {
-  struct Layout {
-    QWidget* rows[3];
-    QWidget* hidden;
-    TRadioGroup* left;
-    TRadioGroup* right;
-    TRadioGroup* hiddenGroup;
-  };
   const int m = rgCalculate->ItemIndex();
   if (m < 0 || m > 3) return;
-  const Layout layouts[] = {
-      {{edtLoan, edtTerm, edtInterest}, edtPayment, rgLoan, rgInterest, rgPayments},
-      {{edtPayment, edtTerm, edtInterest}, edtLoan, rgPayments, rgInterest, rgLoan},
-      {{edtLoan, edtTerm, edtPayment}, edtInterest, rgLoan, rgPayments, rgInterest},
-      {{edtLoan, edtInterest, edtPayment}, edtTerm, rgLoan, rgPayments, rgInterest},
-  };
-  auto rowCaption = [this](QWidget* input) {
-    if (input == edtLoan) return S("Loan");
-    if (input == edtPayment) return S("PMT");
-    if (input == edtTerm) return S("Months");
-    return S("Rate");
-  };
-  auto groupCaption = [this](TRadioGroup* g) {
-    if (g == rgLoan) return S("Increment Loan Amounts By");
-    if (g == rgPayments) return S("Increment Payments By");
-    return S("Increment Interest Rates By");
-  };
-  const Layout& l = layouts[m];
+  const ModeSpec& mode = kModes[static_cast<std::size_t>(m)];
+  QWidget* const rows[3] = {InputEdit(mode.rows[0]), InputEdit(mode.rows[1]), InputEdit(mode.rows[2])};
+  QWidget* const hidden = InputEdit(mode.computed);
+  TRadioGroup* const left = StepGroup(mode.left);
+  TRadioGroup* const right = StepGroup(mode.right);
   const int rowTops[3] = {21, 46, 71};
   QLabel* rowLabels[3] = {lbl1, lbl2, lbl3};
 
   state_.CalcMode = m;
-  l.hiddenGroup->hide();
-  l.hidden->hide();
-  SetTabOrder(l.hidden, 3);
-  for (int i = 0; i < 3; ++i) SetRightAligned(rowLabels[i], rowCaption(l.rows[i]));
+  StepGroup(mode.hiddenStep)->hide();
+  hidden->hide();
+  SetTabOrder(hidden, 3);
+  for (int i = 0; i < 3; ++i) SetRightAligned(rowLabels[i], S(RowCaption(mode.rows[i])));
   for (int i = 0; i < 3; ++i) {
-    l.rows[i]->show();
-    l.rows[i]->move(50, rowTops[i]);
-    SetTabOrder(l.rows[i], i);
-    l.rows[i]->setAccessibleName(rowLabels[i]->text());
-    rowLabels[i]->setBuddy(l.rows[i]);
+    rows[i]->show();
+    rows[i]->move(50, rowTops[i]);
+    SetTabOrder(rows[i], i);
+    rows[i]->setAccessibleName(rowLabels[i]->text());
+    rowLabels[i]->setBuddy(rows[i]);
   }
   ApplyTabOrder();
-  l.left->show();
-  l.left->move(284, 14);
-  l.right->show();
-  l.right->move(451, 14);
-  lblLeft->setText(groupCaption(l.left));
+  left->show();
+  left->move(284, 14);
+  right->show();
+  right->move(451, 14);
+  lblLeft->setText(S(StepCaption(mode.left)));
   lblLeft->adjustSize();
-  lblRight->setText(groupCaption(l.right));
+  lblRight->setText(S(StepCaption(mode.right)));
   lblRight->adjustSize();
-  l.rows[0]->setFocus(Qt::OtherFocusReason);
+  rows[0]->setFocus(Qt::OtherFocusReason);
   CleanGrid();
   RecalculateTable(sender);
 }
@@ -714,33 +687,11 @@ void TfrmMain::AppOnException(QObject* sender, std::exception_ptr e) {
   std::exception_ptr again;
   if (math) {
     ShowInformation(S(kMathErrorText));
-    switch (rgCalculate->ItemIndex()) {
-      case 0:
-        edtLoan->SetValue(kDefaultLoan);
-        edtInterest->SetValue(kDefaultInterest);
-        edtTerm->SetValue(kDefaultTerm);
-        edtLoan->setFocus(Qt::OtherFocusReason);
-        break;
-      case 1:
-        edtPayment->SetValue(kDefaultPayment);
-        edtInterest->SetValue(kDefaultInterest);
-        edtTerm->SetValue(kDefaultTerm);
-        edtPayment->setFocus(Qt::OtherFocusReason);
-        break;
-      case 2:
-        edtTerm->SetValue(kDefaultTerm);
-        edtLoan->SetValue(kDefaultLoan);
-        edtPayment->SetValue(kDefaultPayment);
-        edtLoan->setFocus(Qt::OtherFocusReason);
-        break;
-      case 3:
-        edtInterest->SetValue(kDefaultInterest);
-        edtLoan->SetValue(kDefaultLoan);
-        edtPayment->SetValue(kDefaultPayment);
-        edtLoan->setFocus(Qt::OtherFocusReason);
-        break;
-      default:
-        break;
+    const int m = rgCalculate->ItemIndex();
+    if (m >= 0 && m <= 3) {
+      const ModeSpec& mode = kModes[static_cast<std::size_t>(m)];
+      for (Input input : mode.reset) SetInputValue(input, DefaultValue(input));
+      InputEdit(mode.focusAfterReset)->setFocus(Qt::OtherFocusReason);
     }
     CleanGrid();
     // The table from the reset inputs. Should that fail too, it is reported once more below,
@@ -864,6 +815,49 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // --- Getters --------------------------------------------------------------------------------------
+
+QWidget* TfrmMain::InputEdit(Input input) const {
+  switch (input) {
+    case Input::Loan:
+      return edtLoan;
+    case Input::Term:
+      return edtTerm;
+    case Input::Interest:
+      return edtInterest;
+    case Input::Payment:
+      return edtPayment;
+  }
+  return edtLoan;
+}
+
+TRadioGroup* TfrmMain::StepGroup(Step step) const {
+  switch (step) {
+    case Step::Loan:
+      return rgLoan;
+    case Step::Rate:
+      return rgInterest;
+    case Step::Payment:
+      return rgPayments;
+  }
+  return rgLoan;
+}
+
+void TfrmMain::SetInputValue(Input input, double value) {
+  switch (input) {
+    case Input::Loan:
+      edtLoan->SetValue(value);
+      break;
+    case Input::Term:
+      edtTerm->SetValue(value);
+      break;
+    case Input::Interest:
+      edtInterest->SetValue(value);
+      break;
+    case Input::Payment:
+      edtPayment->SetValue(value);
+      break;
+  }
+}
 
 int TfrmMain::ModeIndex() const { return rgCalculate->ItemIndex(); }
 QString TfrmMain::CellText(int col, int row) const { return grdTable->Cell(col, row); }

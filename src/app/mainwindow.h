@@ -29,6 +29,8 @@ class TWebFileInfo;
 class TNumEdit;
 class TRadioGroup;
 class TStringAlignGrid;
+enum class Input;
+enum class Step;
 
 class TfrmMain : public QMainWindow, public ExceptionHandler {
   Q_OBJECT
@@ -178,6 +180,10 @@ class TfrmMain : public QMainWindow, public ExceptionHandler {
   void ReadMakerSettings();
   void ShowInformation(const QString& text);
   QAction* NewAction(const char* name, const QString& caption, void (TfrmMain::*handler)(QObject*));
+  // The control of an input or an increment group of the modes table.
+  QWidget* InputEdit(Input input) const;
+  TRadioGroup* StepGroup(Step step) const;
+  void SetInputValue(Input input, double value);
 
   Services services_;
   AppController* app_ = nullptr;

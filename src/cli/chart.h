@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/defaults.h"
 #include "engine/regional.h"
 #include "engine/tables.h"
 
@@ -12,10 +13,10 @@ struct CliChart {
   int mode = kModePayment;  // 0 payment, 1 loan amount, 2 interest rate, 3 term
   TextGrid grid;            // the cells as the build left them (partial after a failure)
   // The inputs as given to the build.
-  double loan = 100000;
-  double term = 360;
-  double rate = 8.75;
-  double payment = 786.7;
+  double loan = defaults::kLoan;
+  double term = defaults::kTerm;
+  double rate = defaults::kInterest;
+  double payment = defaults::kPayment;
   // Captions of the chosen increments; " " where no build set them.
   std::string loanStepText = " ";
   std::string rateStepText = " ";

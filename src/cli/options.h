@@ -4,20 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/defaults.h"
+
 namespace vn {
 
 enum class ChartFormat { kText, kCsv, kJson, kPdf };
 enum class RegionalSource { kUnitedStates, kSystem };
 
 struct CliOptions {
-  int mode = 0;
-  double loan = 100000;
-  double term = 360;
-  double rate = 8.75;
-  double payment = 786.7;
-  int loanStep = 3;
-  int rateStep = 3;
-  int paymentStep = 3;
+  int mode = defaults::kCalcMode;
+  double loan = defaults::kLoan;
+  double term = defaults::kTerm;
+  double rate = defaults::kInterest;
+  double payment = defaults::kPayment;
+  int loanStep = defaults::kLoanStep;
+  int rateStep = defaults::kRateStep;
+  int paymentStep = defaults::kPaymentStep;
   RegionalSource regional = RegionalSource::kSystem;
   ChartFormat format = ChartFormat::kText;
   std::string output;  // empty: standard output

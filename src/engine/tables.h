@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "engine/defaults.h"
 #include "engine/regional.h"
 
 namespace vn {
@@ -36,9 +37,10 @@ class TableInputs {
 // Inputs held as plain values, with the window's design values as defaults: the chart tool's, the
 // tests' and the benchmark's source.
 struct ValueInputs : TableInputs {
-  int mode = kModePayment;
-  double loan = 100000, interest = 8.75, term = 360, payment = 786.7;
-  int loanStep = 3, rateStep = 3, paymentStep = 3;
+  int mode = defaults::kCalcMode;
+  double loan = defaults::kLoan, interest = defaults::kInterest, term = defaults::kTerm,
+         payment = defaults::kPayment;
+  int loanStep = defaults::kLoanStep, rateStep = defaults::kRateStep, paymentStep = defaults::kPaymentStep;
 
   int CalcModeIndex() const override { return mode; }
   double LoanValue() const override { return loan; }

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "engine/modes.h"
 #include "engine/numtext.h"
 #include "platform/product.h"
 
@@ -40,6 +41,39 @@ QString Rate(double value, const RegionalSettings& rs) {
 }
 QString Term(double value, const RegionalSettings& rs) {
   return QString::fromStdString(FormatGeneral(value, 15, rs)) + QStringLiteral(" months");
+}
+
+// An input's value as the page header prints it.
+QString ValueText(const ChartSource& source, Input input, const RegionalSettings& rs) {
+  switch (input) {
+    case Input::Loan:
+      return Money(source.LoanValue(), rs);
+    case Input::Term:
+      return Term(source.TermValue(), rs);
+    case Input::Interest:
+      return Rate(source.InterestValue(), rs);
+    case Input::Payment:
+      return Money(source.PaymentValue(), rs);
+  }
+  return QString();
+}
+
+QString StepText(const ChartSource& source, Step step) {
+  switch (step) {
+    case Step::Loan:
+      return source.LoanStepText();
+    case Step::Rate:
+      return source.RateStepText();
+    case Step::Payment:
+      return source.PaymentStepText();
+  }
+  return QString();
+}
+
+// The mode's row of the modes table, or null for an index out of range.
+const ModeSpec* ModeOf(int mode) {
+  return mode >= 0 && mode < static_cast<int>(kModes.size()) ? &kModes[static_cast<std::size_t>(mode)]
+                                                             : nullptr;
 }
 
 }  // namespace
@@ -120,54 +154,21 @@ void TQRPaymentChart::RepBeforePrint(TQuickRep&, bool&) {
 }
 
 void TQRPaymentChart::TitleBeforePrint(TQRBand&, bool&) {
-  static const std::array<QString, 4> titles{
-      QStringLiteral("Chart of Monthly Payments"), QStringLiteral("Chart of Loan Amounts"),
-      QStringLiteral("Chart of Interest Rates"), QStringLiteral("Chart of Terms in Months")};
-  const int mode = source_.CalcModeIndex();
-  if (mode >= 0 && mode < static_cast<int>(titles.size()))
-    lblTitle->Caption = titles[static_cast<std::size_t>(mode)];
+  if (const ModeSpec* mode = ModeOf(source_.CalcModeIndex()))
+    lblTitle->Caption = QString::fromUtf8(mode->chartTitle);
 }
 
 void TQRPaymentChart::PageHeaderBeforePrint(TQRBand&, bool&) {
+  const ModeSpec* mode = ModeOf(source_.CalcModeIndex());
+  if (!mode) return;
   const RegionalSettings rs = source_.Regional();
-  const auto set = [](TQRLabel* name, const QString& nameText, TQRLabel* value, const QString& valueText) {
-    name->Caption = nameText;
-    value->Caption = valueText;
-  };
-  const QString loans = QStringLiteral("Loan Amounts incremented by ");
-  const QString rates = QStringLiteral("Interest Rates incremented by ");
-  const QString payments = QStringLiteral("Payment Amounts incremented by ");
-  switch (source_.CalcModeIndex()) {
-    case 0:
-      lblX->Caption = loans + source_.LoanStepText();
-      lblY->Caption = rates + source_.RateStepText();
-      set(lbl1, QStringLiteral("Loan Amount:"), lblOne, Money(source_.LoanValue(), rs));
-      set(lbl2, QStringLiteral("Interest Rate:"), lblTwo, Rate(source_.InterestValue(), rs));
-      set(lbl3, QStringLiteral("Term:"), lblThree, Term(source_.TermValue(), rs));
-      break;
-    case 1:
-      lblX->Caption = payments + source_.PaymentStepText();
-      lblY->Caption = rates + source_.RateStepText();
-      set(lbl1, QStringLiteral("Term:"), lblOne, Term(source_.TermValue(), rs));
-      set(lbl2, QStringLiteral("Interest Rate:"), lblTwo, Rate(source_.InterestValue(), rs));
-      set(lbl3, QStringLiteral("Payment:"), lblThree, Money(source_.PaymentValue(), rs));
-      break;
-    case 2:
-      lblX->Caption = loans + source_.LoanStepText();
-      lblY->Caption = payments + source_.PaymentStepText();
-      set(lbl1, QStringLiteral("Loan Amount:"), lblOne, Money(source_.LoanValue(), rs));
-      set(lbl2, QStringLiteral("Payment:"), lblTwo, Money(source_.PaymentValue(), rs));
-      set(lbl3, QStringLiteral("Term:"), lblThree, Term(source_.TermValue(), rs));
-      break;
-    case 3:
-      lblX->Caption = loans + source_.LoanStepText();
-      lblY->Caption = payments + source_.PaymentStepText();
-      set(lbl1, QStringLiteral("Loan Amount:"), lblOne, Money(source_.LoanValue(), rs));
-      set(lbl2, QStringLiteral("Interest Rate:"), lblTwo, Rate(source_.InterestValue(), rs));
-      set(lbl3, QStringLiteral("Payment:"), lblThree, Money(source_.PaymentValue(), rs));
-      break;
-    default:
-      break;
+  lblX->Caption = QString::fromUtf8(ChartStepCaption(mode->left)) + StepText(source_, mode->left);
+  lblY->Caption = QString::fromUtf8(ChartStepCaption(mode->right)) + StepText(source_, mode->right);
+  TQRLabel* const names[3] = {lbl1, lbl2, lbl3};
+  TQRLabel* const values[3] = {lblOne, lblTwo, lblThree};
+  for (std::size_t i = 0; i < 3; ++i) {
+    names[i]->Caption = QString::fromUtf8(ChartCaption(mode->chartValues[i]));
+    values[i]->Caption = ValueText(source_, mode->chartValues[i], rs);
   }
 }
 
