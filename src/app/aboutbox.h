@@ -1,4 +1,5 @@
 // TAboutBox: the About box with the product picture, the maker's note and a link to its web site.
+// Image1, Panel1, UrlLabel1: designer-style names, kept as the window's design gives them.
 #pragma once
 
 #include <QDialog>

@@ -1,4 +1,5 @@
 // TfrmDisclaim: the Disclaimer window, a short warning that the results carry no warranty.
+// Label1 ... Label3, Panel1: designer-style names, kept as the window's design gives them.
 #pragma once
 
 #include <QDialog>

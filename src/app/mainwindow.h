@@ -1,5 +1,6 @@
 // The main window: the input band, the value grid, the menus and toolbar, the calculation state,
 // the settings file and the application's exception handler.
+// Label1, Label7, Panel1, Panel2, StatusBar1: designer-style names, kept as the window's design gives them.
 #pragma once
 
 #include <QMainWindow>

@@ -1,6 +1,5 @@
 // The main window's components: their positions, captions, fonts, menus and tab order, built once.
-// Designer-style names (Label1, Label7, Panel1, Panel2, lbl1 ... lbl3, StatusBar1) are the components
-// of the window's design, kept as it names them.
+// Label1, Label7, Panel1, Panel2, StatusBar1: designer-style names, kept as the window's design gives them.
 #include "app/mainwindow.h"
 
 #include <QAction>

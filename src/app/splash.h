@@ -1,4 +1,5 @@
 // The splash window shown while the program starts: the product picture, on top, for 5 seconds.
+// Image1, Timer1: designer-style names, kept as the window's design gives them.
 #pragma once
 
 #include <QWidget>

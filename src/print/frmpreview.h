@@ -1,4 +1,5 @@
 // The print preview window: pages through the held report pages, zooms, scrolls, prints, closes.
+// Label1, Panel1, QRPreview1: designer-style names, kept as the window's design gives them.
 #pragma once
 
 #include <QDialog>

@@ -1,4 +1,5 @@
 // The payment chart report: the grid as a one-page table under a title and the inputs' header.
+// QRShape1 ... QRShape11, QRLabel34, QRLabel36: designer-style names, kept as the report's design gives them.
 #pragma once
 
 #include <QString>

@@ -1,4 +1,5 @@
 // TfrmUpdate, the Update Center: the running version beside the newest one on the server.
+// Image1, Label1 ... Label10, Panel1: designer-style names, kept as the window's design gives them.
 #pragma once
 
 #include <QDialog>
