@@ -19,6 +19,7 @@
 #include "platform/turllabel.h"
 #include "platform/application.h"
 #include "platform/hints.h"
+#include "platform/version.h"
 #include "support/accessible.h"
 #include "support/fakes.h"
 #include "support/modal.h"
@@ -85,7 +86,7 @@ void ExpectCentredOnScreen(QWidget* w) {
 TEST(AboutBox, LayoutAndTexts) {
   test::FakeShell shell;
   TAboutBox box(&shell, kHost);
-  EXPECT_EQ(box.windowTitle(), QStringLiteral("About Varnello, 1.6.09"));
+  EXPECT_EQ(box.windowTitle(), QStringLiteral("About Varnello, " VARNELLO_VERSION));
   EXPECT_EQ(box.size(), QSize(332, 306));
   EXPECT_EQ(box.minimumSize(), box.maximumSize());
   EXPECT_FALSE(box.windowFlags() & Qt::WindowCloseButtonHint);
@@ -141,7 +142,8 @@ TEST(AboutBox, EachShowingIsAFreshCentredInstanceDestroyedAfterwards) {
   for (int showing = 0; showing < 2; ++showing) {
     ShowAndClose<TAboutBox>([&] { ShowAbout(services, kHost, current); }, current,
                             [](TAboutBox* box) {
-                              EXPECT_EQ(box->windowTitle(), QStringLiteral("About Varnello, 1.6.09"));
+                              EXPECT_EQ(box->windowTitle(),
+                                        QStringLiteral("About Varnello, " VARNELLO_VERSION));
                               EXPECT_TRUE(box->isModal());
                               ExpectCentredOnScreen(box);
                             });

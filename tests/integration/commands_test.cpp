@@ -19,6 +19,7 @@
 
 #include "app/appcontroller.h"
 #include "app/mainwindow.h"
+#include "platform/version.h"
 #include "print/report.h"
 #include "platform/tradiogroup.h"
 #include "platform/tstringaligngrid.h"
@@ -156,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Effect{"FilePrintSetup", ITEM("&File", "Prin&t Setup..."), nullptr, nullptr, nullptr, nullptr, true},
         Effect{"FilePrint", ITEM("&File", "&Print"), nullptr, nullptr, nullptr,
-               "Print Preview - Varnello 1.6.09", false},
+               "Print Preview - Varnello " VARNELLO_VERSION, false},
         Effect{"WebHome", ITEM("&Internet", "&Tarrowby on the Web", "&Home Page"), nullptr,
                "http://www.varnello.example.com", nullptr, nullptr, false},
         Effect{"WebApplication", ITEM("&Internet", "&Tarrowby on the Web", "&Varnello Page"), nullptr,
@@ -179,14 +180,14 @@ INSTANTIATE_TEST_SUITE_P(
                "mailto:support@varnello.example.com", nullptr, nullptr, false},
         Effect{"HelpUpdate", ITEM("&Help", "Check for &Update ..."), nullptr, nullptr, nullptr,
                "Tarrowby Software Update Center", false},
-        Effect{"HelpAbout", ITEM("&Help", "&About..."), nullptr, nullptr, nullptr, "About Varnello, 1.6.09",
-               false},
+        Effect{"HelpAbout", ITEM("&Help", "&About..."), nullptr, nullptr, nullptr,
+               "About Varnello, " VARNELLO_VERSION, false},
         Effect{"PopPrint", [](Commands& c) { return c.PopupItemOf("&Print Preview"); }, nullptr, nullptr,
-               nullptr, "Print Preview - Varnello 1.6.09", false},
+               nullptr, "Print Preview - Varnello " VARNELLO_VERSION, false},
         Effect{"PopAbout", [](Commands& c) { return c.PopupItemOf("&About..."); }, nullptr, nullptr, nullptr,
-               "About Varnello, 1.6.09", false},
-        Effect{"ButtonPrint", nullptr, "btnPrint", nullptr, nullptr, "Print Preview - Varnello 1.6.09",
-               false},
+               "About Varnello, " VARNELLO_VERSION, false},
+        Effect{"ButtonPrint", nullptr, "btnPrint", nullptr, nullptr,
+               "Print Preview - Varnello " VARNELLO_VERSION, false},
         Effect{"ButtonPrinterSetup", nullptr, "btnPrinterSetup", nullptr, nullptr, nullptr, true},
         Effect{"ButtonDisclaim", nullptr, "btnDisclaim", nullptr, nullptr, "Disclaimer", false},
         Effect{"ButtonUpdate", nullptr, "btnUpdate", nullptr, nullptr, "Tarrowby Software Update Center",

@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include "platform/version.h"
 #include "print/report.h"
 #include "print/printcommands.h"
 #include "print/qrpaymentchart.h"
@@ -111,7 +112,8 @@ TEST_P(ChartModes, PrintsTitleHeaderCellsAndFooterOnOnePage) {
   }
 
   const QString stamp = QLocale::system().toString(printedAt, QLocale::ShortFormat).simplified();
-  EXPECT_TRUE(text.contains(QStringLiteral("Varnello, 1.6.09 Printed at ") + stamp + QLatin1Char(' ')))
+  EXPECT_TRUE(
+      text.contains(QStringLiteral("Varnello, " VARNELLO_VERSION " Printed at ") + stamp + QLatin1Char(' ')))
       << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral(" www.varnello.example.com\n")));
   EXPECT_TRUE(text.contains(QStringLiteral(

@@ -15,6 +15,7 @@
 #include <deque>
 
 #include "platform/application.h"
+#include "platform/version.h"
 #include "print/report.h"
 #include "print/frmpreview.h"
 #include "print_support.h"
@@ -85,7 +86,7 @@ class PreviewTest : public ::testing::Test {
 
 TEST_F(PreviewTest, WindowLooksAsDesigned) {
   Open(5);
-  EXPECT_EQ(preview.windowTitle(), QStringLiteral("Print Preview - Varnello 1.6.09"));
+  EXPECT_EQ(preview.windowTitle(), QStringLiteral("Print Preview - Varnello " VARNELLO_VERSION));
   EXPECT_FALSE(preview.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(preview.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_EQ(preview.Panel1->height(), 30);

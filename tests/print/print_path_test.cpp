@@ -14,6 +14,7 @@
 
 #include "app/appcontroller.h"
 #include "app/mainwindow.h"
+#include "platform/version.h"
 #include "print/report.h"
 #include "platform/tstringaligngrid.h"
 #include "print/frmpreview.h"
@@ -90,7 +91,7 @@ TEST_F(PrintPath, PrintButtonPreviewsAndPrintsTheGridToTheChosenPdf) {
   fakes.dialogs.saveAnswer = SaveFileAnswer{true, dir.filePath(QStringLiteral("chart")), 0};
   PrintFromToolbar([](TfrmPreview& preview) { QTest::mouseClick(preview.bbPrint, Qt::LeftButton); });
 
-  EXPECT_EQ(shownModal, QStringLiteral("Print Preview - Varnello 1.6.09"));
+  EXPECT_EQ(shownModal, QStringLiteral("Print Preview - Varnello " VARNELLO_VERSION));
   EXPECT_EQ(shownLabel, QStringLiteral("Page 1 of 1"));
   EXPECT_EQ(pagesWhileShown, 1);
   EXPECT_FALSE(frmPreview->isVisible()) << "printing closes the preview";
