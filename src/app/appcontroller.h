@@ -29,9 +29,10 @@ class TSplashScreen;
 //   app.CreateWindows();
 //   app.frmMain()->show();
 //
-// Adding a non-modal window (it lives until it is closed or this object goes):
+// Adding a non-modal window (it lives until this object goes, or until it is closed when it sets
+// Qt::WA_DeleteOnClose):
 //   1. write the window class in src/app, one class per file, taking what it reads in its
-//      constructor (services(), frmMain()->ChartData(), Regional(), ...) and a parent last;
+//      constructor (services(), frmMain()->ChartData(), Regional(), ...); it is a top-level window;
 //   2. add a Show...() member here that creates it once through CreateWindow<W>(...) and show()s it,
 //      keeping the returned pointer in a QPointer member (e.g. QPointer<TfrmSchedule> frmSchedule_);
 //   3. give the main window a command whose handler calls app_->Show...() (see mnuFilePrintClick).
