@@ -89,11 +89,15 @@ bool TWebFileInfo::ExecuteUpdate() {
   }
   if (!(options_ & wfioRunUpdate)) return true;
   if (!verified_) {
-    // Code from the network runs only when the page vouches for its digest.
+    // Code from the network runs only when a page that came over https vouches for its digest.
+    const QString why = !pagesSecure_ ? QStringLiteral(
+                                            "The version information did not come over a secure "
+                                            "(https) connection.")
+                                      : QStringLiteral("The version information gives no digest for it.");
     services_.messages->Show(owner_, QStringLiteral("Update Not Verified"),
-                             QStringLiteral("The update could not be verified, so it was not started.\r"
-                                            "It was saved as %1.")
-                                 .arg(QDir::toNativeSeparators(downloadTarget_)),
+                             QStringLiteral("The update could not be verified, so it was not started.\r%1\r"
+                                            "It was saved as %2.")
+                                 .arg(why, QDir::toNativeSeparators(downloadTarget_)),
                              MsgIcon::Warning, MsgButtons::Ok);
     return true;
   }
@@ -205,21 +209,37 @@ TWebDlProgress* TWebFileInfo::CreateProgressDialog(const QString& caption) {
 }
 
 void TWebFileInfo::DoDownloadProgress(qint64 bytesReceived, qint64 fileSize) {
+  // Pieces come hundreds of times a second; the dialog shows a few of them a second, and the
+  // last one that came always shows (at the latest one interval later).
+  pendingProgress_ = {bytesReceived, fileSize};
   if (progressDialog_ && !progressDialog_->Cancelled()) {
-    if (fileSize > 0) {
-      const qint64 percent = bytesReceived * 100 / fileSize;
-      progressDialog_->lblProgress->setText(
-          QStringLiteral("%1 of %2 bytes received.")
-              .arg(FormatThousands(bytesReceived), FormatThousands(fileSize)));
-      if (percent > progressDialog_->pbarProgress->value())
-        progressDialog_->pbarProgress->setValue(static_cast<int>(qMin<qint64>(percent, 100)));
-    } else {
-      // No announced size: the count alone, and the bar stays where it is.
-      progressDialog_->lblProgress->setText(
-          QStringLiteral("%1 bytes received.").arg(FormatThousands(bytesReceived)));
+    const bool complete = fileSize > 0 && bytesReceived >= fileSize;
+    if (complete || !progressShown_.isValid() || progressShown_.elapsed() >= kProgressIntervalMs) {
+      progressTimer_.stop();
+      ShowProgress();
+    } else if (!progressTimer_.isActive()) {
+      progressTimer_.start(static_cast<int>(kProgressIntervalMs - progressShown_.elapsed()));
     }
   }
   if (OnDownloadProgress) OnDownloadProgress(this, bytesReceived, fileSize);
+}
+
+void TWebFileInfo::ShowProgress() {
+  progressShown_.start();
+  if (!progressDialog_ || progressDialog_->Cancelled()) return;
+  const auto [bytesReceived, fileSize] = pendingProgress_;
+  if (fileSize > 0) {
+    const qint64 percent = bytesReceived * 100 / fileSize;
+    progressDialog_->lblProgress->setText(
+        QStringLiteral("%1 of %2 bytes received.")
+            .arg(FormatThousands(bytesReceived), FormatThousands(fileSize)));
+    if (percent > progressDialog_->pbarProgress->value())
+      progressDialog_->pbarProgress->setValue(static_cast<int>(qMin<qint64>(percent, 100)));
+  } else {
+    // No announced size: the count alone, and the bar stays where it is.
+    progressDialog_->lblProgress->setText(
+        QStringLiteral("%1 bytes received.").arg(FormatThousands(bytesReceived)));
+  }
 }
 
 }  // namespace vn

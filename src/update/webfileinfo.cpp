@@ -4,9 +4,12 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QUrl>
+#include <algorithm>
 #include <memory>
 
 #include "platform/httpclient.h"
@@ -51,7 +54,22 @@ class DownloadSink : public QIODevice {
 
 }  // namespace
 
-TWebFileInfo::TWebFileInfo(const Services& services, QWidget* owner) : services_(services), owner_(owner) {}
+QString ProposedFileName(const QString& url, const QString& fallback) {
+  const QUrl parsed(url);
+  QString name = parsed.isValid() && !parsed.scheme().isEmpty() ? parsed.path(QUrl::FullyDecoded) : url;
+  name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+  const bool plain = !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+                     !name.contains(QLatin1Char('\\')) &&
+                     std::none_of(name.begin(), name.end(),
+                                  [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; }) &&
+                     QFile::encodeName(name).size() <= kMaxFileNameBytes;
+  return plain ? name : fallback;
+}
+
+TWebFileInfo::TWebFileInfo(const Services& services, QWidget* owner) : services_(services), owner_(owner) {
+  progressTimer_.setSingleShot(true);
+  ConnectGuarded(&progressTimer_, &QTimer::timeout, this, [this] { ShowProgress(); });
+}
 
 TWebFileInfo::~TWebFileInfo() {
   if (TApplication::Instance().OnException() == this) UnhookExceptions();
@@ -194,40 +212,67 @@ bool TWebFileInfo::GetInfo() {
   }
   HookExceptions();
   WaitFormReleaser releaser{waitForm_};
+  // One deadline for the whole chain, first request to last page: a chain of slow pages must not
+  // hold the wait window for a deadline per page.
+  QElapsedTimer chainClock;
+  chainClock.start();
+  bool secure = true;
+  const auto fail = [this](const QString& reason) {
+    values_ = TWfiValues{};
+    downloadFileName_.clear();
+    active_ = false;
+    pagesSecure_ = false;
+    lastError_ = reason;
+    return false;
+  };
+  const auto deadlineReason = [this] {
+    return QStringLiteral("The version check did not end within %1").arg(THttpCli::DurationText(DeadlineMs));
+  };
   // One wait window for the whole chain of pages; each redirect names the page read instead.
   for (int page = 1;; ++page) {
+    const qint64 left = DeadlineMs > 0 ? DeadlineMs - chainClock.elapsed() : 0;
+    if (DeadlineMs > 0 && left <= 0) return fail(deadlineReason());
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     const QString url = values_.RedirectURL.empty() ? homeUrl_ : FromPage(values_.RedirectURL);
-    PrepareRequest(url, &buffer, MaxPageBytes, DeadlineMs);
+    PrepareRequest(url, &buffer, MaxPageBytes, static_cast<int>(left));
     httpClient_->GetASync();
     if (!waitForm_) waitForm_ = CreateWaitForm(QStringLiteral("Checking For Update..."));
     WaitFor(waitForm_);
     httpClient_->RcvdStream = nullptr;
     const bool interrupted = interrupted_;
     const bool failed = RequestFailed();
-    if (failed && !interrupted) StatusWindow(httpClient_->StatusCode());
+    if (failed && !interrupted && httpClient_->StopReason() == THttpCli::Stop::Deadline)
+      lastError_ = deadlineReason();
+    // A status only when a server sent one; the caller's message gives the client's own reasons.
+    if (failed && !interrupted && httpClient_->StatusFromServer()) StatusWindow(httpClient_->StatusCode());
 
     values_ = TWfiValues{};
     downloadFileName_.clear();
     active_ = false;
+    pagesSecure_ = false;
     if (failed) return false;
+    // Qt checks the certificate of every https answer; an http page anywhere in the chain makes
+    // its values (the digest above all) unproven.
+    const bool https =
+        httpClient_->FinalUrl().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    secure = secure && https;
 
     ParsePage(tags_, SplitPageLines(std::string_view(buffer.data().constData(), buffer.data().size())),
               DateFormat, values_);
-    const QString download = DownloadURL();
-    downloadFileName_ = download.mid(download.lastIndexOf(QLatin1Char('/')) + 1).left(1000);
+    downloadFileName_ = ProposedFileName(DownloadURL());
     if (values_.RedirectURL.empty()) {
       active_ = true;
+      pagesSecure_ = secure;
       return true;
     }
-    if (page >= MaxRedirectPages) {
-      values_ = TWfiValues{};
-      downloadFileName_.clear();
-      lastError_ =
-          QStringLiteral("The version pages redirect in a chain longer than %1 pages").arg(MaxRedirectPages);
-      return false;
-    }
+    if (https &&
+        QUrl(FromPage(values_.RedirectURL)).scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) !=
+            0)
+      return fail(QStringLiteral("The version page's redirect from https to http was refused"));
+    if (page >= MaxRedirectPages)
+      return fail(
+          QStringLiteral("The version pages redirect in a chain longer than %1 pages").arg(MaxRedirectPages));
   }
 }
 
@@ -289,9 +334,16 @@ bool TWebFileInfo::DownloadUpdate(const QString& path) {
       path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\')) ? path + downloadFileName_ : path;
   verified_ = false;
   const QString digest = ProductSha256().trimmed();
-  if (!DownloadFile(DownloadURL(), downloadTarget_, QStringLiteral("Downloading Update"), digest))
+  try {
+    if (!DownloadFile(DownloadURL(), downloadTarget_, QStringLiteral("Downloading Update"), digest))
+      return false;
+  } catch (const EFCreateError& e) {
+    // Reported by the dialogue like any failed download: the main window's state is not this
+    // component's to change.
+    lastError_ = QString::fromStdString(e.what());
     return false;
-  verified_ = !digest.isEmpty();
+  }
+  verified_ = !digest.isEmpty() && pagesSecure_;
   return true;
 }
 
@@ -300,14 +352,16 @@ bool TWebFileInfo::DownloadFile(const QString& url, const QString& target, const
   lastError_.clear();
   DownloadSink sink(target);
   if (!sink.Open())
-    throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2")
+    throw EFCreateError(QStringLiteral("Cannot create file \"%1\": %2")
                             .arg(QDir::toNativeSeparators(target), sink.FileError())
                             .toStdString());
   PrepareRequest(url, &sink, 0, 0);
   httpClient_->OnDocData = [this] { HttpDocData(); };
   httpClient_->GetASync();
   progressDialog_ = CreateProgressDialog(caption);
+  progressShown_.invalidate();
   WaitFor(progressDialog_);
+  progressTimer_.stop();
   httpClient_->OnDocData = nullptr;
   httpClient_->RcvdStream = nullptr;
   delete progressDialog_.data();

@@ -13,13 +13,16 @@
 #pragma once
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFlags>
 #include <QFont>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/application.h"
 #include "platform/services.h"
@@ -51,6 +54,13 @@ class EFCreateError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// The longest file name the file system takes (NAME_MAX), in bytes of the file-name encoding.
+inline constexpr qsizetype kMaxFileNameBytes = 255;
+
+// The name proposed for saving what url names: its last path segment when that is a plain file
+// name (no separator, not "." or "..", no control character, at most 255 bytes), else fallback.
+QString ProposedFileName(const QString& url, const QString& fallback = QStringLiteral("Varnello"));
 
 class TWebFileInfo : public QObject, public ExceptionHandler {
   Q_OBJECT
@@ -128,6 +138,10 @@ class TWebFileInfo : public QObject, public ExceptionHandler {
   void HandleException(QObject* sender, std::exception_ptr e) override;
   void HandleHttpException(const QString& message);
 
+  // Whether every page of the last successful check came over https with a trusted certificate:
+  // only then does the page's digest vouch for the update.
+  bool PagesSecure() const { return pagesSecure_; }
+
   // State that the update dialogue derives, readable for the windows and tests.
   QString DownloadFileName() const { return downloadFileName_; }
   QString DownloadTarget() const { return downloadTarget_; }
@@ -143,6 +157,7 @@ class TWebFileInfo : public QObject, public ExceptionHandler {
   bool RequestFailed();
   void StatusWindow(int status);
   QString ReadMeTarget(const QString& url);
+  void ShowProgress();
 
   Services services_;
   QWidget* owner_;
@@ -155,7 +170,8 @@ class TWebFileInfo : public QObject, public ExceptionHandler {
   QString lastError_;
   bool active_ = false;
   bool interrupted_ = false;  // the running wait was ended by an HTTP client exception
-  bool verified_ = false;     // the last update download matched the page's digest
+  bool verified_ = false;     // the last update download matched a digest that can be trusted
+  bool pagesSecure_ = false;  // every page of the last check came over https
   QString downloadFileName_;
   QString downloadTarget_;
   ExceptionHandler* savedOnException_ = nullptr;
@@ -163,6 +179,11 @@ class TWebFileInfo : public QObject, public ExceptionHandler {
   QPointer<TWebDlProgress> progressDialog_;
   THttpCli* httpClient_ = nullptr;
   QEventLoop* waitLoop_ = nullptr;
+  // The progress dialog's pacing: what came last, when the dialog last showed it.
+  static constexpr qint64 kProgressIntervalMs = 200;
+  std::pair<qint64, qint64> pendingProgress_{0, -1};
+  QElapsedTimer progressShown_;
+  QTimer progressTimer_;
 };
 
 }  // namespace vn
