@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStringDecoder>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "platform/httpclient.h"
@@ -38,6 +38,85 @@ QString DecodeText(const QByteArray& bytes) {
 }
 
 }  // namespace
+
+QString ReadMeFolder() {
+  QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+  // A relative value is to be ignored, as if unset.
+  if (cache.isEmpty() || QDir::isRelativePath(cache)) cache = QDir::homePath() + QStringLiteral("/.cache");
+  return cache + QStringLiteral("/varnello/readme");
+}
+
+DocumentKind SniffDocument(QByteArrayView content) {
+  static constexpr char kOle[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+  if (content.startsWith("%PDF-")) return DocumentKind::Pdf;
+  if (content.startsWith("{\\rtf")) return DocumentKind::Rtf;
+  if (content.startsWith(QByteArrayView(kOle, 8))) return DocumentKind::OfficeOle;
+  if (content.startsWith("PK\x03\x04")) {
+    const QByteArray bytes = content.toByteArray();
+    if (bytes.left(128).contains("mimetypeapplication/vnd.oasis.opendocument.") ||
+        bytes.contains("[Content_Types].xml"))
+      return DocumentKind::OfficeZip;
+    return DocumentKind::None;
+  }
+  QByteArrayView start = content;
+  if (start.startsWith("\xEF\xBB\xBF")) start = start.sliced(3);
+  while (!start.isEmpty() && QChar::isSpace(static_cast<uchar>(start.front()))) start = start.sliced(1);
+  const QByteArray head = start.first(qMin<qsizetype>(16, start.size())).toByteArray().toLower();
+  if (head.startsWith("<!doctype html") || head.startsWith("<html")) return DocumentKind::Html;
+  if (content.isEmpty()) return DocumentKind::None;
+  for (const char c : content) {
+    const auto u = static_cast<uchar>(c);
+    if (u < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') return DocumentKind::None;
+    if (u == 0x7f) return DocumentKind::None;
+  }
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  const QString text = utf8(content);
+  return utf8.hasError() ? DocumentKind::None : DocumentKind::Text;
+}
+
+QString DocumentFileName(const QString& name, DocumentKind kind, QByteArrayView content) {
+  QStringList allowed;
+  QString standard;
+  switch (kind) {
+    case DocumentKind::None:
+      return name;
+    case DocumentKind::Text:
+      allowed = {QStringLiteral("txt"), QStringLiteral("text")};
+      break;
+    case DocumentKind::Html:
+      allowed = {QStringLiteral("html"), QStringLiteral("htm")};
+      break;
+    case DocumentKind::Pdf:
+      allowed = {QStringLiteral("pdf")};
+      break;
+    case DocumentKind::Rtf:
+      allowed = {QStringLiteral("rtf")};
+      break;
+    case DocumentKind::OfficeOle:
+      allowed = {QStringLiteral("doc"), QStringLiteral("xls"), QStringLiteral("ppt")};
+      break;
+    case DocumentKind::OfficeZip: {
+      const QByteArray bytes = content.first(qMin<qsizetype>(128, content.size())).toByteArray();
+      if (bytes.contains("opendocument.spreadsheet"))
+        standard = QStringLiteral("ods");
+      else if (bytes.contains("opendocument.presentation"))
+        standard = QStringLiteral("odp");
+      else if (bytes.contains("opendocument."))
+        standard = QStringLiteral("odt");
+      allowed = {QStringLiteral("docx"), QStringLiteral("xlsx"), QStringLiteral("pptx"),
+                 QStringLiteral("odt"),  QStringLiteral("ods"),  QStringLiteral("odp")};
+      if (!standard.isEmpty()) allowed = {standard};
+      break;
+    }
+  }
+  if (standard.isEmpty()) standard = allowed.first();
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  if (dot > 0 && allowed.contains(name.mid(dot + 1).toLower())) return name;
+  const QString extended = name + QLatin1Char('.') + standard;
+  // The added extension must not make the name too long for the file system.
+  return QFile::encodeName(extended).size() <= kMaxFileNameBytes ? extended
+                                                                 : QStringLiteral("ReadMe.") + standard;
+}
 
 bool TWebFileInfo::ExecuteUpdate() {
   const QString versions = QStringLiteral("Current version is %1.\rVersion %2 is available.\r");
@@ -123,16 +202,47 @@ bool TWebFileInfo::ExecuteUpdate() {
 }
 
 QString TWebFileInfo::ReadMeTarget(const QString& url) {
-  // The name comes from the network: keep only a plain name, in a folder nobody else can write.
-  QString name = url.mid(url.lastIndexOf(QLatin1Char('/')) + 1);
-  name = name.mid(name.lastIndexOf(QLatin1Char('\\')) + 1);
-  name.removeIf([](QChar c) { return c.unicode() < 0x20 || c == QLatin1Char(':'); });
-  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-    name = QStringLiteral("ReadMe");
-  QTemporaryDir folder(services_.shell->TempFolder() + QStringLiteral("varnello-readme-XXXXXX"));
-  if (!folder.isValid()) return {};
-  folder.setAutoRemove(false);
-  return folder.filePath(name);
+  // One per-user folder that each view empties: files of earlier views do not pile up, and what
+  // the desktop opens is always what this view fetched. Only the owner can write it.
+  const QString folder = ReadMeFolder();
+  const QFileInfo info(folder);
+  if (info.isSymLink() || (info.exists() && !info.isDir()))
+    QFile::remove(folder);
+  else if (info.exists())
+    QDir(folder).removeRecursively();
+  if (!QDir().mkpath(folder) ||
+      !QFile::setPermissions(folder,
+                             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+    return {};
+  return QDir(folder).filePath(ProposedFileName(url, QStringLiteral("ReadMe")));
+}
+
+bool TWebFileInfo::OpenReadMeFile() {
+  const QString target = ReadMeTarget(ProductReadMeExt());
+  if (target.isEmpty()) return false;
+  try {
+    if (!DownloadFile(ProductReadMeExt(), target, QStringLiteral("Downloading ReadMe"), QString(),
+                      MaxReadMeBytes, DeadlineMs))
+      return false;
+  } catch (const EFCreateError& e) {
+    lastError_ = QString::fromStdString(e.what());
+    return false;
+  }
+  // The desktop opens a file by its kind: only a document is handed over, under a name whose
+  // extension says what its content is.
+  QFile file(target);
+  const QByteArray content = file.open(QIODevice::ReadOnly) ? file.read(MaxReadMeBytes) : QByteArray();
+  file.close();
+  const DocumentKind kind = SniffDocument(content);
+  if (kind == DocumentKind::None) {
+    QFile::remove(target);
+    lastError_ = QStringLiteral("The ReadMe file is not a document");
+    return false;
+  }
+  const QFileInfo saved(target);
+  const QString opened = saved.dir().filePath(DocumentFileName(saved.fileName(), kind, content));
+  if (opened != target && !QFile::rename(target, opened)) return false;
+  return services_.shell->OpenFile(opened);
 }
 
 bool TWebFileInfo::ShowReadMe(bool ask) {
@@ -145,10 +255,7 @@ bool TWebFileInfo::ShowReadMe(bool ask) {
                                       MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
     return false;
   if (!values_.ProductReadMeExt.empty()) {
-    const QString target = ReadMeTarget(ProductReadMeExt());
-    if (!target.isEmpty() && DownloadFile(ProductReadMeExt(), target, QStringLiteral("Downloading ReadMe")) &&
-        services_.shell->OpenFile(target))
-      return true;
+    if (OpenReadMeFile()) return true;
     services_.messages->Show(owner_, QStringLiteral("Error"), QStringLiteral("Can not start program."),
                              MsgIcon::Warning, MsgButtons::Ok);
   }

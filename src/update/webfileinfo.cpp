@@ -348,14 +348,14 @@ bool TWebFileInfo::DownloadUpdate(const QString& path) {
 }
 
 bool TWebFileInfo::DownloadFile(const QString& url, const QString& target, const QString& caption,
-                                const QString& expectedSha256) {
+                                const QString& expectedSha256, qint64 maxBytes, int deadlineMs) {
   lastError_.clear();
   DownloadSink sink(target);
   if (!sink.Open())
     throw EFCreateError(QStringLiteral("Cannot create file \"%1\": %2")
                             .arg(QDir::toNativeSeparators(target), sink.FileError())
                             .toStdString());
-  PrepareRequest(url, &sink, 0, 0);
+  PrepareRequest(url, &sink, maxBytes, deadlineMs);
   httpClient_->OnDocData = [this] { HttpDocData(); };
   httpClient_->GetASync();
   progressDialog_ = CreateProgressDialog(caption);

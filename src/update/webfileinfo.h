@@ -125,8 +125,9 @@ class TWebFileInfo : public QObject, public ExceptionHandler {
   bool ExecuteUpdate();
   bool ShowReadMe(bool ask);
   bool DownloadUpdate(const QString& path);
+  // maxBytes and deadlineMs bound the transfer (0: no bound).
   bool DownloadFile(const QString& url, const QString& target, const QString& caption,
-                    const QString& expectedSha256 = QString());
+                    const QString& expectedSha256 = QString(), qint64 maxBytes = 0, int deadlineMs = 0);
   void DoDownloadProgress(qint64 bytesReceived, qint64 fileSize);
   // The Read Me window with the fetched text, or nullptr when the text could not be fetched.
   QDialog* CreateReadMeForm();
@@ -157,6 +158,7 @@ class TWebFileInfo : public QObject, public ExceptionHandler {
   bool RequestFailed();
   void StatusWindow(int status);
   QString ReadMeTarget(const QString& url);
+  bool OpenReadMeFile();
   void ShowProgress();
 
   Services services_;

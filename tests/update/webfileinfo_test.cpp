@@ -25,6 +25,7 @@
 #include "platform/httpclient.h"
 #include "support/fakes.h"
 #include "support/modal.h"
+#include "update/updatedialogue.h"
 
 namespace vn {
 namespace {
@@ -821,7 +822,20 @@ class ReadMeTest : public WebFileInfoTest {
   void SetUp() override {
     WebFileInfoTest::SetUp();
     wfi->InfoTags().ReadMeExtTag = "readmeext";
+    savedCache = qgetenv("XDG_CACHE_HOME");
+    hadCache = qEnvironmentVariableIsSet("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(tmp.path() + QStringLiteral("/cache")));
   }
+  void TearDown() override {
+    if (hadCache)
+      qputenv("XDG_CACHE_HOME", savedCache);
+    else
+      qunsetenv("XDG_CACHE_HOME");
+    WebFileInfoTest::TearDown();
+  }
+  QString CacheFolder() const { return tmp.path() + QStringLiteral("/cache/varnello/readme"); }
+  QByteArray savedCache;
+  bool hadCache = false;
 };
 
 TEST_F(ReadMeTest, TextIsShownAsPlainText) {
@@ -894,29 +908,110 @@ TEST_F(ReadMeTest, AnsweredNoOrMissingShowsNothing) {
   EXPECT_FALSE(wfi->ShowReadMe(true)) << "no ReadMe on the page";
 }
 
-struct ReadMeNameRow {
-  const char* path;  // as the page writes it
-  const char* fileName;
+struct ReadMeFileRow {
+  const char* name;
+  QString path;        // as the page writes it
+  QByteArray content;  // what the server sends
+  const char* opened;  // the name handed to the desktop; nullptr: not opened, M9
 };
 
-TEST_F(ReadMeTest, FileNameIsReducedInsideAPrivateFolder) {
-  const ReadMeNameRow rows[] = {
-      {"/docs/notes.txt", "notes.txt"}, {"/docs/..\\..\\evil.txt", "evil.txt"}, {"/docs/", "ReadMe"}};
-  for (const ReadMeNameRow& row : rows) {
-    const QString url = Url(row.path);
-    server.Route(QUrl(url).path(QUrl::FullyEncoded), HttpServer::Answer("notes"));
+QByteArray Bytes(const char* data, qsizetype size) { return QByteArray(data, size); }
+
+// A ReadMe file is opened only when its content is a document, under a name whose extension
+// says what it is; anything else gives "Can not start program." and is removed.
+TEST_F(ReadMeTest, OnlyDocumentsAreOpenedByTheDesktop) {
+  const QByteArray ole = Bytes("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(504, '\0');
+  const QByteArray docx =
+      Bytes("PK\x03\x04\x14\0\0\0", 8) + "[Content_Types].xml" + QByteArray(40, '\0') + "word/document.xml";
+  const QByteArray odt = Bytes("PK\x03\x04\x14\0\0\0\0\0", 10) + QByteArray(18, '\0') +
+                         "mimetypeapplication/vnd.oasis.opendocument.text" + QByteArray(30, '\0');
+  const QString longName = QString(300, QLatin1Char('n')) + QStringLiteral(".txt");
+  const ReadMeFileRow rows[] = {
+      {"Text", QStringLiteral("/docs/notes.txt"), "Notes\r\nLine \xc3\xa9\tend\r\n", "notes.txt"},
+      {"Pdf", QStringLiteral("/docs/notes.pdf"), Bytes("%PDF-1.4\n%\xe2\xe3\n1 0 obj\n", 20), "notes.pdf"},
+      {"Rtf", QStringLiteral("/docs/notes.rtf"), "{\\rtf1\\ansi Notes}", "notes.rtf"},
+      {"Html", QStringLiteral("/docs/notes.htm"), "\xEF\xBB\xBF\r\n<!DOCTYPE html><html><body>Notes",
+       "notes.htm"},
+      {"OfficeOle", QStringLiteral("/docs/notes.doc"), ole, "notes.doc"},
+      {"OfficeOpenXml", QStringLiteral("/docs/notes.docx"), docx, "notes.docx"},
+      {"OpenDocument", QStringLiteral("/docs/notes"), odt, "notes.odt"},
+      // The content decides, not the name: text under a name the desktop would run stays text.
+      {"TextNamedToRun", QStringLiteral("/docs/run.desktop"), "[Desktop Entry]\nExec=sh -c x\n",
+       "run.desktop.txt"},
+      {"PdfNamedAsText", QStringLiteral("/docs/notes.txt"), "%PDF-1.7\n", "notes.txt.pdf"},
+      {"Program", QStringLiteral("/docs/notes.pdf"),
+       Bytes("\x7f"
+             "ELF\x02\x01\x01\0\0\0",
+             10),
+       nullptr},
+      {"PlainZip", QStringLiteral("/docs/notes.docx"), Bytes("PK\x03\x04\x14\0\0\0", 8) + "setup.exe",
+       nullptr},
+      {"NotUtf8", QStringLiteral("/docs/notes.txt"), "Notes \xff\xfe", nullptr},
+      {"Empty", QStringLiteral("/docs/notes.txt"), "", nullptr},
+      // Names are reduced before anything is fetched.
+      {"NameTooLong", QStringLiteral("/docs/") + longName, "Notes", "ReadMe.txt"},
+      {"NoName", QStringLiteral("/docs/"), "Notes", "ReadMe.txt"},
+      {"BackslashName", QStringLiteral("/docs/..\\..\\evil.txt"), "Notes", "ReadMe.txt"},
+  };
+  for (const ReadMeFileRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    const QString url = server.Url(row.path);
+    server.Route(QUrl(url).path(QUrl::FullyEncoded), HttpServer::Answer(row.content));
     Page({{"version", "1.6.10"}, {"readmeext", url.toUtf8()}});
     wfi->SetActive(false);
     fakes.shell.openedFiles.clear();
-    EXPECT_TRUE(wfi->ShowReadMe(false)) << row.path;
-    ASSERT_EQ(fakes.shell.openedFiles.size(), 1)
-        << row.path << " " << Captions().join(QLatin1Char(',')).toStdString();
-    const QFileInfo opened(fakes.shell.openedFiles[0]);
-    EXPECT_EQ(opened.fileName(), QLatin1String(row.fileName));
-    EXPECT_EQ(opened.dir().dirName().left(16), QStringLiteral("varnello-readme-"));
-    EXPECT_EQ(QFileInfo(opened.absolutePath()).absolutePath(), QFileInfo(tmp.path()).absoluteFilePath());
-    EXPECT_TRUE(opened.exists());
+    fakes.messages.shown.clear();
+    server.requests.clear();
+    EXPECT_TRUE(wfi->ShowReadMe(false));
+    EXPECT_EQ(server.requests.size(), 2) << "the page and the file";
+    if (row.opened) {
+      ASSERT_EQ(fakes.shell.openedFiles.size(), 1) << Captions().join(QLatin1Char(',')).toStdString();
+      EXPECT_EQ(fakes.shell.openedFiles[0], CacheFolder() + QLatin1Char('/') + QLatin1String(row.opened));
+      QFile opened(fakes.shell.openedFiles[0]);
+      ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+      EXPECT_EQ(opened.readAll(), row.content);
+      EXPECT_TRUE(fakes.messages.shown.empty());
+    } else {
+      EXPECT_TRUE(fakes.shell.openedFiles.isEmpty());
+      ASSERT_EQ(fakes.messages.shown.size(), 1u);
+      EXPECT_EQ(fakes.messages.shown[0].caption, QStringLiteral("Error"));
+      EXPECT_EQ(fakes.messages.shown[0].text, QStringLiteral("Can not start program."));
+      EXPECT_TRUE(FilesIn(CacheFolder()).isEmpty()) << "a file that is no document is not kept";
+    }
   }
+}
+
+// One folder per user, emptied by each view; ~/.cache when XDG_CACHE_HOME is unset or relative.
+TEST_F(ReadMeTest, FilesLiveInOneCacheFolderThatEachViewReplaces) {
+  server.Route(QStringLiteral("/first.txt"), HttpServer::Answer("first"));
+  server.Route(QStringLiteral("/second.txt"), HttpServer::Answer("second"));
+  for (const char* name : {"/first.txt", "/second.txt"}) {
+    Page({{"version", "1.6.10"}, {"readmeext", Url(name).toUtf8()}});
+    wfi->SetActive(false);
+    EXPECT_TRUE(wfi->ShowReadMe(false));
+  }
+  EXPECT_EQ(FilesIn(CacheFolder()), QStringList{QStringLiteral("second.txt")});
+  EXPECT_EQ(QFile::permissions(CacheFolder()) & (QFileDevice::WriteGroup | QFileDevice::WriteOther), 0);
+
+  const QByteArray home = qgetenv("HOME");
+  qputenv("HOME", QFile::encodeName(tmp.path() + QStringLiteral("/home")));
+  for (const char* cache : {"", "relative/cache"}) {
+    qputenv("XDG_CACHE_HOME", cache);
+    EXPECT_EQ(ReadMeFolder(), tmp.path() + QStringLiteral("/home/.cache/varnello/readme")) << cache;
+  }
+  qputenv("HOME", home);
+}
+
+// The file is bounded like the ReadMe text.
+TEST_F(ReadMeTest, FileLargerThanTheBoundIsNotOpened) {
+  wfi->MaxReadMeBytes = 1000;
+  server.Route(QStringLiteral("/big.txt"), HttpServer::Answer(QByteArray(1001, 'r')));
+  Page({{"version", "1.6.10"}, {"readmeext", Url("/big.txt").toUtf8()}});
+  EXPECT_TRUE(wfi->ShowReadMe(false));
+  EXPECT_TRUE(fakes.shell.openedFiles.isEmpty());
+  EXPECT_EQ(Captions(), QStringList{QStringLiteral("Error")});
+  EXPECT_TRUE(wfi->LastError().contains(QLatin1String("larger than 1000 bytes")))
+      << wfi->LastError().toStdString();
 }
 
 TEST_F(ReadMeTest, FailedFileGivesCanNotStartThenTheText) {
@@ -936,7 +1031,7 @@ TEST_F(ReadMeTest, FailedFileGivesCanNotStartThenTheText) {
 }
 
 TEST_F(ReadMeTest, OpenedFileReplacesTheWindow) {
-  server.Route(QStringLiteral("/notes.rtf"), HttpServer::Answer("rtf"));
+  server.Route(QStringLiteral("/notes.rtf"), HttpServer::Answer("{\\rtf1 notes}"));
   Page({{"version", "1.6.10"},
         {"readme", Url("/readme.txt").toUtf8()},
         {"readmeext", Url("/notes.rtf").toUtf8()}});
