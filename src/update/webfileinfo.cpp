@@ -28,7 +28,10 @@ QString FromPage(const std::string& s) {
 // Commit() puts the file under the target's name, so no truncated update is ever left there.
 class DownloadSink : public QIODevice {
  public:
-  explicit DownloadSink(const QString& target) : file_(target) { file_.setDirectWriteFallback(false); }
+  // Hashing costs more than the transfer itself, so it runs only when a digest is to be checked.
+  DownloadSink(const QString& target, bool hash) : file_(target), hashing_(hash) {
+    file_.setDirectWriteFallback(false);
+  }
   bool Open() {
     if (!file_.open(QIODevice::WriteOnly)) return false;
     return QIODevice::open(QIODevice::WriteOnly);
@@ -42,13 +45,14 @@ class DownloadSink : public QIODevice {
   qint64 readData(char*, qint64) override { return -1; }
   qint64 writeData(const char* data, qint64 size) override {
     const qint64 written = file_.write(data, size);
-    if (written > 0) hash_.addData(QByteArrayView(data, written));
+    if (written > 0 && hashing_) hash_.addData(QByteArrayView(data, written));
     if (written != size) setErrorString(file_.errorString());
     return written;
   }
 
  private:
   QSaveFile file_;
+  bool hashing_;
   QCryptographicHash hash_{QCryptographicHash::Sha256};
 };
 
@@ -350,7 +354,7 @@ bool TWebFileInfo::DownloadUpdate(const QString& path) {
 bool TWebFileInfo::DownloadFile(const QString& url, const QString& target, const QString& caption,
                                 const QString& expectedSha256, qint64 maxBytes, int deadlineMs) {
   lastError_.clear();
-  DownloadSink sink(target);
+  DownloadSink sink(target, !expectedSha256.isEmpty());
   if (!sink.Open())
     throw EFCreateError(QStringLiteral("Cannot create file \"%1\": %2")
                             .arg(QDir::toNativeSeparators(target), sink.FileError())
