@@ -172,7 +172,15 @@ void THttpCli::ReadPiece() {
       rcvdCount_ += got;
       // Restarted after the piece was stored: slow storage is not silence of the server.
       if (InactivityTimeoutMs > 0) inactivity_.start(InactivityTimeoutMs);
-      if (OnDocData) Guard(this, OnDocData);
+      // Out of memory in the handler ends the request too, instead of one report per piece.
+      if (OnDocData)
+        Guard(this, [this] {
+          try {
+            OnDocData();
+          } catch (const std::bad_alloc&) {
+            StopRequest(Stop::OutOfMemory);
+          }
+        });
     }
   } catch (const std::bad_alloc&) {
     // Ends this request with its reason instead of failing every later event as well.

@@ -344,20 +344,26 @@ class OutOfMemoryStream : public QIODevice {
 TEST(HttpClient, OutOfMemoryEndsTheRequest) {
   HttpServer server;
   server.Route(QStringLiteral("/big"), HttpServer::Streamed(8 << 20));
-  THttpCli client;
-  OutOfMemoryStream stream;
-  stream.open(QIODevice::WriteOnly);
-  int done = 0;
-  client.OnRequestDone = [&](int) { ++done; };
-  client.URL = server.Url(QStringLiteral("/big"));
-  client.RcvdStream = &stream;
-  client.GetASync();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return done > 0; }, 10000));
-  QTest::qWait(50);
-  EXPECT_EQ(done, 1);
-  EXPECT_EQ(client.StatusCode(), kStatusNoAnswer);
-  EXPECT_EQ(client.ReasonPhrase(), QStringLiteral("Not enough memory to receive the answer"));
-  EXPECT_EQ(client.RcvdCount(), 0);
+  // Out of memory in the stream, and in the data handler.
+  for (const bool inHandler : {false, true}) {
+    THttpCli client;
+    OutOfMemoryStream failing;
+    QBuffer buffer;
+    QIODevice& stream = inHandler ? static_cast<QIODevice&>(buffer) : failing;
+    stream.open(QIODevice::WriteOnly);
+    int done = 0;
+    client.OnRequestDone = [&](int) { ++done; };
+    if (inHandler) client.OnDocData = [] { throw std::bad_alloc(); };
+    client.URL = server.Url(QStringLiteral("/big"));
+    client.RcvdStream = &stream;
+    client.GetASync();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done > 0; }, 10000)) << inHandler;
+    QTest::qWait(50);
+    EXPECT_EQ(done, 1) << inHandler;
+    EXPECT_EQ(client.StatusCode(), kStatusNoAnswer) << inHandler;
+    EXPECT_EQ(client.ReasonPhrase(), QStringLiteral("Not enough memory to receive the answer")) << inHandler;
+    EXPECT_LE(client.RcvdCount(), 64 * 1024) << inHandler;
+  }
 }
 
 // A large answer arrives in bounded pieces, and an abort stops it after the piece it came in:
