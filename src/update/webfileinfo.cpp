@@ -257,9 +257,12 @@ bool TWebFileInfo::GetInfo() {
     pagesSecure_ = false;
     if (failed) return false;
     // Qt checks the certificate of every https answer; an http page anywhere in the chain makes
-    // its values (the digest above all) unproven.
-    const bool https =
-        httpClient_->FinalUrl().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    // its values (the digest above all) unproven. So does an http request that a 3xx answer sent
+    // on to https: whoever answered the http request chose where the chain went.
+    const auto isHttps = [](const QUrl& u) {
+      return u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    };
+    const bool https = isHttps(QUrl(url)) && isHttps(httpClient_->FinalUrl());
     secure = secure && https;
 
     ParsePage(tags_, SplitPageLines(std::string_view(buffer.data().constData(), buffer.data().size())),

@@ -722,7 +722,9 @@ TEST_F(DownloadTest, UncreatableTargetNamesTheFileAndWhy) {
 struct TrustRow {
   const char* name;
   bool firstHttps;
-  int secondPage;  // 0: no redirect; 1: META redirect to an https page; 2: to an http page
+  // 0: no redirect; 1: META redirect to an https page; 2: to an http page; 3: a 3xx answer
+  // relocating to an https page
+  int secondPage;
   bool checkFails;
   bool started;
   const char* notVerifiedHas;  // part of the "Update Not Verified" text, when it shows
@@ -737,6 +739,7 @@ TEST_F(DownloadTest, UpdateStartsOnlyWhenEveryPageCameOverHttps) {
       {"HttpPage", false, 0, false, false, "did not come over a secure (https) connection"},
       {"HttpThenHttps", false, 1, false, false, "did not come over a secure (https) connection"},
       {"HttpsThenHttp", true, 2, true, false, nullptr},
+      {"HttpRelocatedToHttps", false, 3, false, false, "did not come over a secure (https) connection"},
   };
   const Values update{
       {"version", "1.6.10"}, {"url", Url("/files/setup.exe").toUtf8()}, {"sha256", Digest(kUpdate)}};
@@ -748,11 +751,14 @@ TEST_F(DownloadTest, UpdateStartsOnlyWhenEveryPageCameOverHttps) {
     HttpServer& first = row.firstHttps ? *tls : server;
     Values page = update;
     if (row.secondPage != 0) {
-      HttpServer& second = row.secondPage == 1 ? *tls : server;
+      HttpServer& second = row.secondPage == 2 ? server : *tls;
       second.Route(QStringLiteral("/second.htm"), HttpServer::Answer(VersionPage(update)));
       page = {{"redirect", second.Url(QStringLiteral("/second.htm")).toUtf8()}};
     }
-    first.Route(kPagePath, HttpServer::Answer(VersionPage(page)));
+    if (row.secondPage == 3)
+      first.Route(kPagePath, HttpServer::Relocate(tls->Url(QStringLiteral("/second.htm"))));
+    else
+      first.Route(kPagePath, HttpServer::Answer(VersionPage(page)));
     wfi->SetHomeURL(first.Url(kPagePath));
     EXPECT_EQ(wfi->ExecuteUpdate(), !row.checkFails);
     EXPECT_EQ(fakes.shell.started.size(), row.started ? 1u : 0u);
