@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QLabel>
@@ -778,6 +779,36 @@ TEST_F(DownloadTest, UpdateStartsOnlyWhenEveryPageCameOverHttps) {
       EXPECT_TRUE(QFile::exists(saveDir + QStringLiteral("/setup.exe"))) << "kept, not started";
     }
   }
+}
+
+// The dialog shows a few counts a second, however many pieces arrive, and always the last one.
+TEST_F(DownloadTest, ProgressTextChangesAFewTimesASecondAtMost) {
+  constexpr qint64 kSize = 64ll << 20;
+  test::StreamServer fast(kSize);
+  Page({{"version", "1.6.10"}, {"url", fast.Url(QStringLiteral("/files/big.bin")).toUtf8()}});
+  wfi->SetOptions({});
+  fakes.dialogs.saveAnswer = {true, saveDir + QStringLiteral("/big.bin"), 2};
+  ASSERT_TRUE(wfi->GetInfo());
+  QStringList texts;
+  int pieces = 0;
+  QString last;
+  QElapsedTimer clock;
+  wfi->OnDownloadProgress = [&](TWebFileInfo*, qint64, qint64) {
+    if (!clock.isValid()) clock.start();
+    ++pieces;
+    ASSERT_NE(wfi->ProgressDialog(), nullptr);
+    const QString text = wfi->ProgressDialog()->lblProgress->text();
+    if (text != last) texts << text;
+    last = text;
+  };
+  ASSERT_TRUE(wfi->ExecuteUpdate()) << wfi->LastError().toStdString();
+  const qint64 elapsed = clock.elapsed();
+  ASSERT_FALSE(texts.isEmpty());
+  EXPECT_EQ(texts.last(), QStringLiteral("67,108,864 of 67,108,864 bytes received."));
+  EXPECT_GT(pieces, 100) << "pieces are bounded";
+  // One change per 200 ms, and the first and the last.
+  EXPECT_LE(texts.size(), elapsed / 200 + 2) << texts.size() << " texts in " << elapsed << " ms";
+  QFile::remove(saveDir + QStringLiteral("/big.bin"));
 }
 
 qint64 ProcessKib(const char* field) {
