@@ -273,9 +273,8 @@ bool TWebFileInfo::GetInfo() {
       pagesSecure_ = secure;
       return true;
     }
-    if (https &&
-        QUrl(FromPage(values_.RedirectURL)).scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) !=
-            0)
+    // The page's own redirect may not lower the connection, as a 3xx answer may not.
+    if (https && !isHttps(QUrl(FromPage(values_.RedirectURL))))
       return fail(QStringLiteral("The version page's redirect from https to http was refused"));
     if (page >= MaxRedirectPages)
       return fail(
