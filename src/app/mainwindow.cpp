@@ -252,7 +252,7 @@ void TfrmMain::ReadMakerSettings() {
     }
   } catch (const std::exception&) {
   }
-  updateHomeUrl_ = home.isEmpty() ? S("http://") + makerHost_ + S("/Varnello/Varnello.htm") : home;
+  updateHomeUrl_ = home.isEmpty() ? S("https://") + makerHost_ + S("/Varnello/Varnello.htm") : home;
   if (auto* item = findChild<QAction*>(S("mnuHelpEmailSupportAddress")))
     item->setText(QString(supportEmail_).replace(u'&', S("&&")));
   ApplyMakerSettings();

@@ -67,6 +67,17 @@ QLabel* ValueLabel(QWidget* parent, const char* name, const QString& text, const
   return label;
 }
 
+// A server value in at most maxWidth pixels: elided at the end when longer, the whole text in
+// the tooltip and for screen readers.
+void ShowValue(QLabel* label, const QString& text, int maxWidth) {
+  const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, maxWidth);
+  const bool elided = shown != text;
+  label->setText(shown);
+  label->setToolTip(elided ? text : QString());
+  label->setAccessibleName(text);
+  label->setAccessibleDescription(elided ? text : QString());
+}
+
 QPixmap Picture(const QString& resource, QSize size) {
   QPixmap pixmap(size);
   pixmap.fill(Qt::transparent);
@@ -198,10 +209,20 @@ void TfrmUpdate::CheckUpdate() {
                                                 {lblVersion, wfi_.ProductVersion()},
                                                 {lblReadMe, wfi_.ProductReadMe()},
                                                 {lblURL, wfi_.DownloadURL()}};
+  serverVersion_ = wfi_.ProductVersion();
   for (const auto& [label, text] : values) {
     SetColor(label, kBlue);
-    label->setText(text);
-    if (label != lblReadMe && label != lblURL) label->adjustSize();
+    if (label == lblReadMe || label == lblURL) {
+      ShowValue(label, text, label->width());  // the design's fixed width
+    } else if (label == lblVersion) {
+      // The one value row that shows ends before the picture.
+      ShowValue(label, text, Image1->x() - 4 - label->x());
+      label->adjustSize();
+    } else {
+      // The server's date stays hidden, as designed, beside a caption that leaves it no room.
+      label->setText(text);
+      label->adjustSize();
+    }
   }
   if (IsUpdateAvailable())
     btnRetrieveUpdate->show();
@@ -211,7 +232,8 @@ void TfrmUpdate::CheckUpdate() {
 }
 
 bool TfrmUpdate::IsUpdateAvailable() const {
-  return IsNewerVersion(product::kVersion, lblVersion->text().toLatin1().toStdString(), wfivBuildNumber);
+  // The whole version, not the caption, which may be elided.
+  return IsNewerVersion(product::kVersion, serverVersion_.toLatin1().toStdString(), wfivBuildNumber);
 }
 
 void TfrmUpdate::RetrieveUpdate() {

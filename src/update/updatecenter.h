@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 #include "platform/services.h"
 
@@ -44,6 +45,7 @@ class TfrmUpdate : public QDialog {
   Services services_;
   bool checkScheduled_ = false;
   bool checkEnded_ = false;
+  QString serverVersion_;  // the newest version as the server wrote it; lblVersion may elide it
 };
 
 // Opens a fresh Update Center modally and destroys it afterwards.

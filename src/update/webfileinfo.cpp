@@ -1,34 +1,24 @@
-// TWebFileInfo: version check, ReadMe, download and start of an update.
+// TWebFileInfo: the version check, the transfers and the exception hook.
 #include "update/webfileinfo.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QProcess>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QSaveFile>
-#include <QScreen>
-#include <QStringDecoder>
-#include <QTemporaryDir>
+#include <QUrl>
+#include <algorithm>
 #include <memory>
 
 #include "platform/httpclient.h"
+#include "update/updatedialogue.h"
 #include "update/webdialogs.h"
 
 namespace vn {
 
 namespace {
-
-const QString kUpdateAvailable = QStringLiteral("Update Available");
-const QString kConnectionError = QStringLiteral("Connection Error");
-const QString kDownloadError = QStringLiteral("Download Error");
-const QString kInstallUpdate = QStringLiteral("Install Update");
 
 QString FromPage(const std::string& s) {
   return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
@@ -38,7 +28,10 @@ QString FromPage(const std::string& s) {
 // Commit() puts the file under the target's name, so no truncated update is ever left there.
 class DownloadSink : public QIODevice {
  public:
-  explicit DownloadSink(const QString& target) : file_(target) { file_.setDirectWriteFallback(false); }
+  // Hashing costs more than the transfer itself, so it runs only when a digest is to be checked.
+  DownloadSink(const QString& target, bool hash) : file_(target), hashing_(hash) {
+    file_.setDirectWriteFallback(false);
+  }
   bool Open() {
     if (!file_.open(QIODevice::WriteOnly)) return false;
     return QIODevice::open(QIODevice::WriteOnly);
@@ -52,35 +45,35 @@ class DownloadSink : public QIODevice {
   qint64 readData(char*, qint64) override { return -1; }
   qint64 writeData(const char* data, qint64 size) override {
     const qint64 written = file_.write(data, size);
-    if (written > 0) hash_.addData(QByteArrayView(data, written));
+    if (written > 0 && hashing_) hash_.addData(QByteArrayView(data, written));
     if (written != size) setErrorString(file_.errorString());
     return written;
   }
 
  private:
   QSaveFile file_;
+  bool hashing_;
   QCryptographicHash hash_{QCryptographicHash::Sha256};
 };
 
-// Frees the wait window when a check ends by any route, an exception included.
-struct WaitFormReleaser {
-  QPointer<TWaitForm>& form;
-  ~WaitFormReleaser() {
-    delete form.data();
-    form = nullptr;
-  }
-};
-
-// A ReadMe text is shown as UTF-8 when it is valid UTF-8, else byte for byte.
-QString DecodeText(const QByteArray& bytes) {
-  QStringDecoder utf8(QStringDecoder::Utf8);
-  QString text = utf8(bytes);
-  return utf8.hasError() ? QString::fromLatin1(bytes) : text;
-}
-
 }  // namespace
 
-TWebFileInfo::TWebFileInfo(const Services& services, QWidget* owner) : services_(services), owner_(owner) {}
+QString ProposedFileName(const QString& url, const QString& fallback) {
+  const QUrl parsed(url);
+  QString name = parsed.isValid() && !parsed.scheme().isEmpty() ? parsed.path(QUrl::FullyDecoded) : url;
+  name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+  const bool plain = !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+                     !name.contains(QLatin1Char('\\')) &&
+                     std::none_of(name.begin(), name.end(),
+                                  [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; }) &&
+                     QFile::encodeName(name).size() <= kMaxFileNameBytes;
+  return plain ? name : fallback;
+}
+
+TWebFileInfo::TWebFileInfo(const Services& services, QWidget* owner) : services_(services), owner_(owner) {
+  progressTimer_.setSingleShot(true);
+  ConnectGuarded(&progressTimer_, &QTimer::timeout, this, [this] { ShowProgress(); });
+}
 
 TWebFileInfo::~TWebFileInfo() {
   if (TApplication::Instance().OnException() == this) UnhookExceptions();
@@ -223,40 +216,69 @@ bool TWebFileInfo::GetInfo() {
   }
   HookExceptions();
   WaitFormReleaser releaser{waitForm_};
+  // One deadline for the whole chain, first request to last page: a chain of slow pages must not
+  // hold the wait window for a deadline per page.
+  QElapsedTimer chainClock;
+  chainClock.start();
+  bool secure = true;
+  const auto fail = [this](const QString& reason) {
+    values_ = TWfiValues{};
+    downloadFileName_.clear();
+    active_ = false;
+    pagesSecure_ = false;
+    lastError_ = reason;
+    return false;
+  };
+  const auto deadlineReason = [this] {
+    return QStringLiteral("The version check did not end within %1").arg(THttpCli::DurationText(DeadlineMs));
+  };
   // One wait window for the whole chain of pages; each redirect names the page read instead.
   for (int page = 1;; ++page) {
+    const qint64 left = DeadlineMs > 0 ? DeadlineMs - chainClock.elapsed() : 0;
+    if (DeadlineMs > 0 && left <= 0) return fail(deadlineReason());
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     const QString url = values_.RedirectURL.empty() ? homeUrl_ : FromPage(values_.RedirectURL);
-    PrepareRequest(url, &buffer, MaxPageBytes, DeadlineMs);
+    PrepareRequest(url, &buffer, MaxPageBytes, static_cast<int>(left));
     httpClient_->GetASync();
     if (!waitForm_) waitForm_ = CreateWaitForm(QStringLiteral("Checking For Update..."));
     WaitFor(waitForm_);
     httpClient_->RcvdStream = nullptr;
     const bool interrupted = interrupted_;
     const bool failed = RequestFailed();
-    if (failed && !interrupted) StatusWindow(httpClient_->StatusCode());
+    if (failed && !interrupted && httpClient_->StopReason() == THttpCli::Stop::Deadline)
+      lastError_ = deadlineReason();
+    // A status only when a server sent one; the caller's message gives the client's own reasons.
+    if (failed && !interrupted && httpClient_->StatusFromServer()) StatusWindow(httpClient_->StatusCode());
 
     values_ = TWfiValues{};
     downloadFileName_.clear();
     active_ = false;
+    pagesSecure_ = false;
     if (failed) return false;
+    // Qt checks the certificate of every https answer; an http page anywhere in the chain makes
+    // its values (the digest above all) unproven. So does an http request that a 3xx answer sent
+    // on to https: whoever answered the http request chose where the chain went.
+    const auto isHttps = [](const QUrl& u) {
+      return u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    };
+    const bool https = isHttps(QUrl(url)) && isHttps(httpClient_->FinalUrl());
+    secure = secure && https;
 
     ParsePage(tags_, SplitPageLines(std::string_view(buffer.data().constData(), buffer.data().size())),
               DateFormat, values_);
-    const QString download = DownloadURL();
-    downloadFileName_ = download.mid(download.lastIndexOf(QLatin1Char('/')) + 1).left(1000);
+    downloadFileName_ = ProposedFileName(DownloadURL());
     if (values_.RedirectURL.empty()) {
       active_ = true;
+      pagesSecure_ = secure;
       return true;
     }
-    if (page >= MaxRedirectPages) {
-      values_ = TWfiValues{};
-      downloadFileName_.clear();
-      lastError_ =
-          QStringLiteral("The version pages redirect in a chain longer than %1 pages").arg(MaxRedirectPages);
-      return false;
-    }
+    // The page's own redirect may not lower the connection, as a 3xx answer may not.
+    if (https && !isHttps(QUrl(FromPage(values_.RedirectURL))))
+      return fail(QStringLiteral("The version page's redirect from https to http was refused"));
+    if (page >= MaxRedirectPages)
+      return fail(
+          QStringLiteral("The version pages redirect in a chain longer than %1 pages").arg(MaxRedirectPages));
   }
 }
 
@@ -312,196 +334,40 @@ void TWebFileInfo::HandleHttpException(const QString& message) {
       MsgButtons::Ok);
 }
 
-bool TWebFileInfo::ExecuteUpdate() {
-  const QString versions = QStringLiteral("Current version is %1.\rVersion %2 is available.\r");
-  if (!GetInfo()) {
-    services_.messages->Show(
-        owner_, kConnectionError,
-        lastError_.isEmpty()
-            ? QStringLiteral("Could not retrieve version information from the Internet.\rError unknown.")
-            : QStringLiteral("Could not retrieve version information from the Internet.\rError: \"%1.\"")
-                  .arg(lastError_),
-        MsgIcon::Warning, MsgButtons::Ok);
-    return false;
-  }
-  if (!IsNewerVersion()) {
-    services_.messages->Show(owner_, QStringLiteral("No Update Found"),
-                             QStringLiteral("There is no update available."), MsgIcon::Information,
-                             MsgButtons::Ok);
-    return false;
-  }
-  if (options_ & wfioDisplayReadMe) ShowReadMe(true);
-  if (services_.messages->Show(
-          owner_, kUpdateAvailable,
-          versions.arg(CurrentVersion, ProductVersion()) + QStringLiteral("Download the update?"),
-          MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
-    return false;
-
-  SaveFileRequest request;
-  request.proposedName = downloadFileName_;
-  request.filters = {QStringLiteral("Application (*.EXE)|*.EXE"), QStringLiteral("Zipped File|*.ZIP"),
-                     QStringLiteral("All Files (*.*)|*.*")};
-  request.selectedFilter = 0;
-  const SaveFileAnswer answer = services_.dialogs->GetSaveFileName(owner_, request);
-  if (!answer.accepted) return false;
-  QString path = answer.path;
-  const QString name = QFileInfo(path).fileName();
-  if (!name.contains(QLatin1Char('.'))) {
-    if (answer.selectedFilter == 0) path += QStringLiteral(".EXE");
-    if (answer.selectedFilter == 1) path += QStringLiteral(".ZIP");
-  }
-
-  if (!DownloadUpdate(path)) {
-    services_.messages->Show(
-        owner_, kDownloadError,
-        lastError_.isEmpty()
-            ? QStringLiteral("Error occurred while downloading update.\rError unknown.")
-            : QStringLiteral("Error occurred while downloading update.\rError: \"%1.\"").arg(lastError_),
-        MsgIcon::Warning, MsgButtons::Ok);
-    return false;
-  }
-  if (!(options_ & wfioRunUpdate)) return true;
-  if (!verified_) {
-    // Code from the network runs only when the page vouches for its digest.
-    services_.messages->Show(owner_, QStringLiteral("Update Not Verified"),
-                             QStringLiteral("The update could not be verified, so it was not started.\r"
-                                            "It was saved as %1.")
-                                 .arg(QDir::toNativeSeparators(downloadTarget_)),
-                             MsgIcon::Warning, MsgButtons::Ok);
-    return true;
-  }
-  const bool exit = options_ & wfioExitDuringUpdate;
-  const QString question = exit
-                               ? QStringLiteral("Do you want to install the update now?\rThis will close %1.")
-                                     .arg(TApplication::Instance().Title())
-                               : QStringLiteral("Do you want to install the update now?");
-  if (services_.messages->Show(owner_, kInstallUpdate, question, MsgIcon::Question, MsgButtons::YesNo) !=
-      MsgResult::Yes)
-    return true;
-  QFile::setPermissions(downloadTarget_, QFile::permissions(downloadTarget_) | QFileDevice::ExeOwner);
-  if (services_.shell->StartProgram(downloadTarget_, QProcess::splitCommand(RunParams()))) {
-    if (exit) {
-      if (OnBeforeTerminate) OnBeforeTerminate();
-      TApplication::Instance().Terminate();
-    }
-    return true;
-  }
-  services_.messages->Show(owner_, QStringLiteral("Error"), QStringLiteral("Can not start program."),
-                           MsgIcon::Warning, MsgButtons::Ok);
-  return true;
-}
-
-QString TWebFileInfo::ReadMeTarget(const QString& url) {
-  // The name comes from the network: keep only a plain name, in a folder nobody else can write.
-  QString name = url.mid(url.lastIndexOf(QLatin1Char('/')) + 1);
-  name = name.mid(name.lastIndexOf(QLatin1Char('\\')) + 1);
-  name.removeIf([](QChar c) { return c.unicode() < 0x20 || c == QLatin1Char(':'); });
-  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-    name = QStringLiteral("ReadMe");
-  QTemporaryDir folder(services_.shell->TempFolder() + QStringLiteral("varnello-readme-XXXXXX"));
-  if (!folder.isValid()) return {};
-  folder.setAutoRemove(false);
-  return folder.filePath(name);
-}
-
-bool TWebFileInfo::ShowReadMe(bool ask) {
-  if (!active_ && !GetInfo()) return false;
-  if (values_.ProductReadMe.empty() && values_.ProductReadMeExt.empty()) return false;
-  if (ask && services_.messages->Show(owner_, kUpdateAvailable,
-                                      QStringLiteral("Current version is %1.\rVersion %2 is available.\r")
-                                              .arg(CurrentVersion, ProductVersion()) +
-                                          QStringLiteral("Would you like to view the ReadMe file?"),
-                                      MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
-    return false;
-  if (!values_.ProductReadMeExt.empty()) {
-    const QString target = ReadMeTarget(ProductReadMeExt());
-    if (!target.isEmpty() && DownloadFile(ProductReadMeExt(), target, QStringLiteral("Downloading ReadMe")) &&
-        services_.shell->OpenFile(target))
-      return true;
-    services_.messages->Show(owner_, QStringLiteral("Error"), QStringLiteral("Can not start program."),
-                             MsgIcon::Warning, MsgButtons::Ok);
-  }
-  if (values_.ProductReadMe.empty()) return true;
-  std::unique_ptr<QDialog> form(CreateReadMeForm());
-  if (form) form->exec();
-  return true;
-}
-
-QDialog* TWebFileInfo::CreateReadMeForm() {
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  PrepareRequest(ProductReadMe(), &buffer, MaxReadMeBytes, DeadlineMs);
-  httpClient_->GetASync();
-  {
-    WaitFormReleaser releaser{waitForm_};
-    waitForm_ = CreateWaitForm(QStringLiteral("Retrieving ReadMe..."));
-    WaitFor(waitForm_);
-  }
-  httpClient_->RcvdStream = nullptr;
-  if (RequestFailed()) return nullptr;
-
-  const QFont font = UIFont();
-  auto* form = new QDialog(
-      nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
-  form->setWindowTitle(QStringLiteral("Read Me"));
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QSize area = screen ? screen->geometry().size() : QSize(800, 600);
-  const int width = area.width() * 4 / 5;
-  const int height = area.height() * 4 / 5;
-  form->setFixedSize(width, height);
-  form->setFont(font);
-  auto* text = new QPlainTextEdit(form);
-  text->setObjectName(QStringLiteral("memReadMe"));
-  text->setAccessibleName(QStringLiteral("Read Me"));
-  text->setGeometry(10, 10, width - 25, height - 80);
-  text->setFont(font);
-  text->setReadOnly(true);
-  text->setLineWrapMode(QPlainTextEdit::NoWrap);
-  text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  text->setPlainText(DecodeText(buffer.data()));
-  auto* ok = new QPushButton(QStringLiteral("&Ok"), form);
-  ok->setObjectName(QStringLiteral("btnOk"));
-  ok->setGeometry(width / 2 - 34, height - 56, 68, 22);
-  ok->setDefault(true);
-  QObject::connect(ok, &QPushButton::clicked, form, &QDialog::accept);
-  return form;
-}
-
 bool TWebFileInfo::DownloadUpdate(const QString& path) {
   if (!active_ && !GetInfo()) return false;
   downloadTarget_ =
       path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\')) ? path + downloadFileName_ : path;
   verified_ = false;
   const QString digest = ProductSha256().trimmed();
-  if (!DownloadFile(DownloadURL(), downloadTarget_, QStringLiteral("Downloading Update"), digest))
+  try {
+    if (!DownloadFile(DownloadURL(), downloadTarget_, QStringLiteral("Downloading Update"), digest))
+      return false;
+  } catch (const EFCreateError& e) {
+    // Reported by the dialogue like any failed download: the main window's state is not this
+    // component's to change.
+    lastError_ = QString::fromStdString(e.what());
     return false;
-  verified_ = !digest.isEmpty();
+  }
+  verified_ = !digest.isEmpty() && pagesSecure_;
   return true;
 }
 
-TWebDlProgress* TWebFileInfo::CreateProgressDialog(const QString& caption) {
-  auto* dialog = new TWebDlProgress(UIFont());
-  dialog->lblDownloading->setText(caption);
-  dialog->OnCancel = [this] {
-    if (httpClient_) httpClient_->Abort();
-  };
-  return dialog;
-}
-
 bool TWebFileInfo::DownloadFile(const QString& url, const QString& target, const QString& caption,
-                                const QString& expectedSha256) {
+                                const QString& expectedSha256, qint64 maxBytes, int deadlineMs) {
   lastError_.clear();
-  DownloadSink sink(target);
+  DownloadSink sink(target, !expectedSha256.isEmpty());
   if (!sink.Open())
-    throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2")
+    throw EFCreateError(QStringLiteral("Cannot create file \"%1\": %2")
                             .arg(QDir::toNativeSeparators(target), sink.FileError())
                             .toStdString());
-  PrepareRequest(url, &sink, 0, 0);
+  PrepareRequest(url, &sink, maxBytes, deadlineMs);
   httpClient_->OnDocData = [this] { HttpDocData(); };
   httpClient_->GetASync();
   progressDialog_ = CreateProgressDialog(caption);
+  progressShown_.invalidate();
   WaitFor(progressDialog_);
+  progressTimer_.stop();
   httpClient_->OnDocData = nullptr;
   httpClient_->RcvdStream = nullptr;
   delete progressDialog_.data();
@@ -523,24 +389,6 @@ bool TWebFileInfo::DownloadFile(const QString& url, const QString& target, const
 
 void TWebFileInfo::HttpDocData() {
   DoDownloadProgress(httpClient_->RcvdCount(), httpClient_->ContentLength());
-}
-
-void TWebFileInfo::DoDownloadProgress(qint64 bytesReceived, qint64 fileSize) {
-  if (progressDialog_ && !progressDialog_->Cancelled()) {
-    if (fileSize > 0) {
-      const qint64 percent = bytesReceived * 100 / fileSize;
-      progressDialog_->lblProgress->setText(
-          QStringLiteral("%1 of %2 bytes received.")
-              .arg(FormatThousands(bytesReceived), FormatThousands(fileSize)));
-      if (percent > progressDialog_->pbarProgress->value())
-        progressDialog_->pbarProgress->setValue(static_cast<int>(qMin<qint64>(percent, 100)));
-    } else {
-      // No announced size: the count alone, and the bar stays where it is.
-      progressDialog_->lblProgress->setText(
-          QStringLiteral("%1 bytes received.").arg(FormatThousands(bytesReceived)));
-    }
-  }
-  if (OnDownloadProgress) OnDownloadProgress(this, bytesReceived, fileSize);
 }
 
 }  // namespace vn

@@ -13,13 +13,16 @@
 #pragma once
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFlags>
 #include <QFont>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/errors.h"  // EFCreateError
 #include "platform/application.h"
@@ -46,6 +49,13 @@ enum TWfiOption {
 };
 Q_DECLARE_FLAGS(TWfiOptions, TWfiOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TWfiOptions)
+
+// The longest file name the file system takes (NAME_MAX), in bytes of the file-name encoding.
+inline constexpr qsizetype kMaxFileNameBytes = 255;
+
+// The name proposed for saving what url names: its last path segment when that is a plain file
+// name (no separator, not "." or "..", no control character, at most 255 bytes), else fallback.
+QString ProposedFileName(const QString& url, const QString& fallback = QStringLiteral("Varnello"));
 
 class TWebFileInfo : public QObject, public ExceptionHandler {
   Q_OBJECT
@@ -110,8 +120,9 @@ class TWebFileInfo : public QObject, public ExceptionHandler {
   bool ExecuteUpdate();
   bool ShowReadMe(bool ask);
   bool DownloadUpdate(const QString& path);
+  // maxBytes and deadlineMs bound the transfer (0: no bound).
   bool DownloadFile(const QString& url, const QString& target, const QString& caption,
-                    const QString& expectedSha256 = QString());
+                    const QString& expectedSha256 = QString(), qint64 maxBytes = 0, int deadlineMs = 0);
   void DoDownloadProgress(qint64 bytesReceived, qint64 fileSize);
   // The Read Me window with the fetched text, or nullptr when the text could not be fetched.
   QDialog* CreateReadMeForm();
@@ -122,6 +133,10 @@ class TWebFileInfo : public QObject, public ExceptionHandler {
   void UnhookExceptions();
   void HandleException(QObject* sender, std::exception_ptr e) override;
   void HandleHttpException(const QString& message);
+
+  // Whether every page of the last successful check came over https with a trusted certificate:
+  // only then does the page's digest vouch for the update.
+  bool PagesSecure() const { return pagesSecure_; }
 
   // State that the update dialogue derives, readable for the windows and tests.
   QString DownloadFileName() const { return downloadFileName_; }
@@ -138,6 +153,8 @@ class TWebFileInfo : public QObject, public ExceptionHandler {
   bool RequestFailed();
   void StatusWindow(int status);
   QString ReadMeTarget(const QString& url);
+  bool OpenReadMeFile();
+  void ShowProgress();
 
   Services services_;
   QWidget* owner_;
@@ -150,7 +167,8 @@ class TWebFileInfo : public QObject, public ExceptionHandler {
   QString lastError_;
   bool active_ = false;
   bool interrupted_ = false;  // the running wait was ended by an HTTP client exception
-  bool verified_ = false;     // the last update download matched the page's digest
+  bool verified_ = false;     // the last update download matched a digest that can be trusted
+  bool pagesSecure_ = false;  // every page of the last check came over https
   QString downloadFileName_;
   QString downloadTarget_;
   ExceptionHandler* savedOnException_ = nullptr;
@@ -158,6 +176,11 @@ class TWebFileInfo : public QObject, public ExceptionHandler {
   QPointer<TWebDlProgress> progressDialog_;
   THttpCli* httpClient_ = nullptr;
   QEventLoop* waitLoop_ = nullptr;
+  // The progress dialog's pacing: what came last, when the dialog last showed it.
+  static constexpr qint64 kProgressIntervalMs = 200;
+  std::pair<qint64, qint64> pendingProgress_{0, -1};
+  QElapsedTimer progressShown_;
+  QTimer progressTimer_;
 };
 
 }  // namespace vn

@@ -532,7 +532,7 @@ TEST_F(MainWindow, MenusPopUpAndSharedCommands) {
   Start();
   EXPECT_EQ(w->MakerHost(), Q("maker.example.org"));
   EXPECT_EQ(w->SupportEmail(), Q("help@maker.example.org"));
-  EXPECT_EQ(w->UpdateHomeUrl(), Q("http://maker.example.org/Varnello/Varnello.htm"));
+  EXPECT_EQ(w->UpdateHomeUrl(), Q("https://maker.example.org/Varnello/Varnello.htm"));
 
   QStringList top;
   for (QAction* a : w->menuBar()->actions()) top << a->text();
@@ -627,7 +627,7 @@ TEST_F(MainWindow, UnsafeMakerValuesFallBackToDefaults) {
   Start();
   EXPECT_EQ(w->MakerHost(), Q("www.varnello.example.com"));
   EXPECT_EQ(w->SuggestEmail(), Q("suggest@varnello.example.com"));
-  EXPECT_EQ(w->UpdateHomeUrl(), Q("http://www.varnello.example.com/Varnello/Varnello.htm"));
+  EXPECT_EQ(w->UpdateHomeUrl(), Q("https://www.varnello.example.com/Varnello/Varnello.htm"));
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "httpserver.h"
+#include "testca.h"
 #include "support/fakes.h"
 #include "update/webfileinfo.h"
 
@@ -16,9 +18,13 @@ using test::HttpServer;
 
 TEST(StartUpdate, EndsTheProgramOnlyWithExitDuringUpdateAndSavesFirst) {
   const QByteArray update = "#!/bin/sh\nexit 0\n";
+  // A verified update: its digest comes from a page over https that the program trusts.
+  const test::TestCa* ca = test::TestCa::Get();
+  const std::unique_ptr<HttpServer> pages = ca ? HttpServer::Tls(*ca) : nullptr;
+  if (!pages) GTEST_SKIP() << "no TLS backend or no openssl to make certificates";
   HttpServer server;
   server.Route(QStringLiteral("/files/setup.exe"), HttpServer::Answer(update));
-  server.Route(QStringLiteral("/Varnello/Varnello.htm"),
+  pages->Route(QStringLiteral("/Varnello/Varnello.htm"),
                HttpServer::Answer(test::VersionPage(
                    {{"version", "1.6.10"},
                     {"url", server.Url(QStringLiteral("/files/setup.exe")).toUtf8()},
@@ -32,7 +38,8 @@ TEST(StartUpdate, EndsTheProgramOnlyWithExitDuringUpdateAndSavesFirst) {
   wfi.InfoTags().VersionTag = "version";
   wfi.InfoTags().DownloadTag = "url";
   wfi.InfoTags().Sha256Tag = "sha256";
-  wfi.SetHomeURL(server.Url(QStringLiteral("/Varnello/Varnello.htm")));
+  wfi.AddCaCertificate(ca->Certificate());
+  wfi.SetHomeURL(pages->Url(QStringLiteral("/Varnello/Varnello.htm")));
   QStringList events;
   wfi.OnBeforeTerminate = [&] {
     events << QStringLiteral("saved, started=%1").arg(fakes.shell.started.size());

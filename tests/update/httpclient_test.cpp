@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QProcess>
+#include <functional>
+#include <new>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
@@ -242,6 +245,146 @@ TEST(HttpClient, HttpsChecksTheCertificate) {
   trusting.AddCaCertificate(server->Certificate());
   EXPECT_EQ(RunRequest(trusting, url).body, QByteArray("secure"));
   EXPECT_EQ(trusting.StatusCode(), 200);
+}
+
+QByteArray Gzip(const QByteArray& data) {
+  QProcess gzip;
+  gzip.start(QStringLiteral("gzip"), {QStringLiteral("-c")});
+  gzip.write(data);
+  gzip.closeWriteChannel();
+  EXPECT_TRUE(gzip.waitForFinished(10000));
+  return gzip.readAllStandardOutput();
+}
+
+struct ReasonRow {
+  const char* name;
+  std::function<QString(HttpServer& plain, HttpServer* tls)> url;  // sets up the routes it needs
+  bool needsTls;
+  bool fromServer;
+  int status;
+  const char* reasonHas;
+};
+
+// The reason names what happened, and a status is the server's only when a server sent it.
+TEST(HttpClient, ReasonsAndStatusSayWhatHappened) {
+  const std::vector<ReasonRow> rows = {
+      {"Refused",
+       [](HttpServer&, HttpServer*) {
+         return QStringLiteral("http://127.0.0.1:%1/x").arg(HttpServer::RefusedPort());
+       },
+       false, false, kStatusNoAnswer, "Connection refused"},
+      {"NotFound",
+       [](HttpServer& plain, HttpServer*) {
+         plain.Route(QStringLiteral("/gone"), HttpServer::Answer("x", 404, "Not Found"));
+         return plain.Url(QStringLiteral("/gone"));
+       },
+       false, true, 404, "Not Found"},
+      {"RedirectToOtherScheme",
+       [](HttpServer& plain, HttpServer*) {
+         plain.Route(QStringLiteral("/ftp"), HttpServer::Relocate(QStringLiteral("ftp://127.0.0.1/x")));
+         return plain.Url(QStringLiteral("/ftp"));
+       },
+       false, false, kStatusNoAnswer, "A redirect to \"ftp://127.0.0.1/x\" was refused"},
+      {"GzipNotAskedFor",
+       [](HttpServer& plain, HttpServer*) {
+         Script s = HttpServer::Answer(Gzip("<META HTTP-EQUIV=\"version\" CONTENT=\"1.6.10\">\r\n"));
+         s.head += "\r\nContent-Encoding: gzip";
+         plain.Route(QStringLiteral("/gz"), s);
+         return plain.Url(QStringLiteral("/gz"));
+       },
+       false, false, kStatusNoAnswer, "encoded as \"gzip\", which was not asked for"},
+      {"UntrustedCertificate",
+       [](HttpServer&, HttpServer* tls) {
+         tls->Route(QStringLiteral("/p"), HttpServer::Answer("secure"));
+         return tls->Url(QStringLiteral("/p"));
+       },
+       true, false, kStatusNoAnswer, "The server's certificate is not trusted: "},
+  };
+  const std::unique_ptr<HttpServer> tls = HttpServer::Tls();
+  for (const ReasonRow& row : rows) {
+    if (row.needsTls && !tls) continue;
+    HttpServer plain;
+    THttpCli client;
+    const Outcome out = RunRequest(client, row.url(plain, tls.get()));
+    EXPECT_EQ(out.doneCalls, 1) << row.name;
+    EXPECT_EQ(client.StatusCode(), row.status) << row.name;
+    EXPECT_EQ(client.StatusFromServer(), row.fromServer) << row.name;
+    EXPECT_TRUE(client.ReasonPhrase().contains(QLatin1String(row.reasonHas)))
+        << row.name << ": " << client.ReasonPhrase().toStdString();
+    if (!row.fromServer) {
+      EXPECT_TRUE(out.body.isEmpty()) << row.name;
+    }
+  }
+}
+
+// A trusted https page may not relocate to http; the client names the refusal.
+TEST(HttpClient, HttpsToHttpRedirectIsRefused) {
+  const std::unique_ptr<HttpServer> tls = HttpServer::Tls();
+  if (!tls) GTEST_SKIP() << "no TLS backend or no openssl to make a certificate";
+  HttpServer plain;
+  plain.Route(QStringLiteral("/p"), HttpServer::Answer("plain"));
+  tls->Route(QStringLiteral("/p"), HttpServer::Relocate(plain.Url(QStringLiteral("/p"))));
+  THttpCli client;
+  client.AddCaCertificate(tls->Certificate());
+  const Outcome out = RunRequest(client, tls->Url(QStringLiteral("/p")));
+  EXPECT_EQ(client.StatusCode(), kStatusNoAnswer);
+  EXPECT_FALSE(client.StatusFromServer());
+  EXPECT_EQ(client.ReasonPhrase(), QStringLiteral("A redirect from https to http was refused"));
+  EXPECT_TRUE(plain.requests.isEmpty());
+  EXPECT_TRUE(out.body.isEmpty());
+}
+
+// A stream that runs out of memory ends the request with that reason, once.
+class OutOfMemoryStream : public QIODevice {
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char*, qint64) override { throw std::bad_alloc(); }
+};
+
+TEST(HttpClient, OutOfMemoryEndsTheRequest) {
+  HttpServer server;
+  server.Route(QStringLiteral("/big"), HttpServer::Streamed(8 << 20));
+  // Out of memory in the stream, and in the data handler.
+  for (const bool inHandler : {false, true}) {
+    THttpCli client;
+    OutOfMemoryStream failing;
+    QBuffer buffer;
+    QIODevice& stream = inHandler ? static_cast<QIODevice&>(buffer) : failing;
+    stream.open(QIODevice::WriteOnly);
+    int done = 0;
+    client.OnRequestDone = [&](int) { ++done; };
+    if (inHandler) client.OnDocData = [] { throw std::bad_alloc(); };
+    client.URL = server.Url(QStringLiteral("/big"));
+    client.RcvdStream = &stream;
+    client.GetASync();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done > 0; }, 10000)) << inHandler;
+    QTest::qWait(50);
+    EXPECT_EQ(done, 1) << inHandler;
+    EXPECT_EQ(client.StatusCode(), kStatusNoAnswer) << inHandler;
+    EXPECT_EQ(client.ReasonPhrase(), QStringLiteral("Not enough memory to receive the answer")) << inHandler;
+    EXPECT_LE(client.RcvdCount(), 64 * 1024) << inHandler;
+  }
+}
+
+// A large answer arrives in bounded pieces, and an abort stops it after the piece it came in:
+// the reply never gathers the answer while a handler runs.
+TEST(HttpClient, LargeAnswerComesInBoundedPiecesAndAbortsAtOnce) {
+  constexpr qint64 kSize = 256ll << 20;
+  HttpServer server;
+  server.Route(QStringLiteral("/big"), HttpServer::Streamed(kSize));
+  THttpCli client;
+  qint64 largestPiece = 0, last = 0;
+  client.OnDocData = [&] {
+    largestPiece = qMax(largestPiece, client.RcvdCount() - last);
+    last = client.RcvdCount();
+    if (client.RcvdCount() >= (4 << 20)) client.Abort();
+  };
+  RunRequest(client, server.Url(QStringLiteral("/big")));
+  EXPECT_EQ(client.ReasonPhrase(), QStringLiteral("Request aborted"));
+  EXPECT_GT(largestPiece, 0);
+  EXPECT_LE(largestPiece, 64 * 1024);
+  EXPECT_GE(client.RcvdCount(), 4 << 20);
+  EXPECT_LT(client.RcvdCount(), (4 << 20) + 64 * 1024) << "pieces went on after the abort";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The scripted HTTP server of the update tests.
 #include "httpserver.h"
 
+#include "testca.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QSslConfiguration>
@@ -9,6 +11,11 @@
 #include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace vn::test {
 
@@ -52,8 +59,19 @@ std::unique_ptr<HttpServer> HttpServer::Tls() {
   if (!certFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly)) return nullptr;
   const QSslCertificate certificate(&certFile, QSsl::Pem);
   const QSslKey key(&keyFile, QSsl::Rsa, QSsl::Pem);
-  if (certificate.isNull() || key.isNull()) return nullptr;
+  return Tls(certificate, key);
+}
 
+std::unique_ptr<HttpServer> HttpServer::Tls(const TestCa& ca) {
+  if (!QSslSocket::supportsSsl()) return nullptr;
+  QSslCertificate certificate;
+  QSslKey key;
+  if (!ca.Issue(certificate, key)) return nullptr;
+  return Tls(certificate, key);
+}
+
+std::unique_ptr<HttpServer> HttpServer::Tls(const QSslCertificate& certificate, const QSslKey& key) {
+  if (certificate.isNull() || key.isNull()) return nullptr;
   auto tls = std::make_unique<QSslServer>();
   QSslConfiguration config = QSslConfiguration::defaultConfiguration();
   config.setLocalCertificate(certificate);
@@ -94,9 +112,36 @@ quint16 HttpServer::RefusedPort() {
   return port;
 }
 
+Script HttpServer::Streamed(qint64 size) {
+  Script s;
+  s.head =
+      "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\nContent-Length: " +
+      QByteArray::number(size);
+  s.mode = Script::Stream;
+  s.streamBytes = size;
+  return s;
+}
+
+QByteArray StreamBytes(qint64 offset, qint64 size) {
+  QByteArray out(size, Qt::Uninitialized);
+  for (qint64 i = 0; i < size; ++i) {
+    const quint64 at = static_cast<quint64>(offset + i);
+    out[i] = static_cast<char>((at * 131 + (at >> 12) * 7 + (at >> 20)) & 0xff);
+  }
+  return out;
+}
+
 void HttpServer::Serve(QTcpSocket* socket) {
   const QByteArray path = socket->property("path").toByteArray();
   const Script script = routes_.value(path, Answer("no such page", 404, "Not Found"));
+  if (script.delayMs > 0) {
+    QTimer::singleShot(script.delayMs, socket, [this, socket, script] { Answer(socket, script); });
+    return;
+  }
+  Answer(socket, script);
+}
+
+void HttpServer::Answer(QTcpSocket* socket, const Script& script) {
   if (script.mode == Script::Silent) return;
   const QByteArray head = script.head + "\r\n\r\n";
   const qsizetype half = script.body.size() / 2;
@@ -118,6 +163,25 @@ void HttpServer::Serve(QTcpSocket* socket) {
       socket->write(head + script.body.left(half));
       held_.append({QPointer<QTcpSocket>(socket), script.body.mid(half)});
       break;
+    case Script::Stream: {
+      // Written only while little is queued, so the server holds about one piece at a time and
+      // the client's reading paces it.
+      constexpr qint64 kQueued = 256 * 1024;
+      socket->write(head);
+      auto at = std::make_shared<qint64>(0);
+      const qint64 total = script.streamBytes;
+      auto feed = [socket, at, total] {
+        while (*at < total && socket->bytesToWrite() < kQueued) {
+          const qint64 n = qMin<qint64>(64 * 1024, total - *at);
+          socket->write(StreamBytes(*at, n));
+          *at += n;
+        }
+        if (*at >= total && socket->bytesToWrite() == 0) socket->disconnectFromHost();
+      };
+      connect(socket, &QTcpSocket::bytesWritten, socket, feed);
+      feed();
+      break;
+    }
     case Script::Trickle: {
       socket->write(head);
       auto* timer = new QTimer(socket);
@@ -144,6 +208,60 @@ void HttpServer::Release() {
     socket->disconnectFromHost();
   }
   held_.clear();
+}
+
+StreamServer::StreamServer(qint64 size) : size_(size) {
+  listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      ::listen(listener_, 4) != 0 ||
+      ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+    return;
+  port_ = ntohs(address.sin_port);
+  thread_ = std::thread([this] { Run(); });
+}
+
+StreamServer::~StreamServer() {
+  stopping_ = true;
+  if (listener_ >= 0) ::shutdown(listener_, SHUT_RDWR);
+  if (thread_.joinable()) thread_.join();
+  if (listener_ >= 0) ::close(listener_);
+}
+
+QString StreamServer::Url(const QString& path) const {
+  return QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(path);
+}
+
+void StreamServer::Run() {
+  while (!stopping_) {
+    const int client = ::accept(listener_, nullptr, nullptr);
+    if (client < 0) return;
+    QByteArray request;
+    char in[4096];
+    while (!request.contains("\r\n\r\n")) {
+      const ssize_t got = ::recv(client, in, sizeof in, 0);
+      if (got <= 0) break;
+      request.append(in, got);
+    }
+    const QByteArray head =
+        "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n"
+        "Content-Length: " +
+        QByteArray::number(size_) + "\r\n\r\n";
+    bool open = ::send(client, head.constData(), head.size(), MSG_NOSIGNAL) == head.size();
+    for (qint64 at = 0; open && !stopping_ && at < size_;) {
+      const QByteArray piece = StreamBytes(at, qMin<qint64>(256 * 1024, size_ - at));
+      for (qsizetype sent = 0; open && sent < piece.size();) {
+        const ssize_t n = ::send(client, piece.constData() + sent, piece.size() - sent, MSG_NOSIGNAL);
+        open = n > 0;
+        if (open) sent += n;
+      }
+      at += piece.size();
+    }
+    ::close(client);
+  }
 }
 
 QByteArray VersionPage(const QList<QPair<QByteArray, QByteArray>>& values) {

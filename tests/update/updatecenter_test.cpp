@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -168,6 +169,49 @@ TEST_F(UpdateCenterTest, FailedCheckKeepsDesignAndRetriesOnNextOpening) {
   Page({{"version", "1.6.10"}});
   Open([&](TfrmUpdate* form) { EXPECT_TRUE(form->btnRetrieveUpdate->isVisible()); });
   EXPECT_EQ(server.requests.size(), 2);
+}
+
+// A failure of the client's own (no server answered) is one box with its reason, no status.
+TEST_F(UpdateCenterTest, RefusedConnectionIsOneBoxWithTheReason) {
+  wfi->SetHomeURL(QStringLiteral("http://127.0.0.1:%1/Varnello/Varnello.htm").arg(HttpServer::RefusedPort()));
+  Open([&](TfrmUpdate* form) { EXPECT_FALSE(form->btnRetrieveUpdate->isVisible()); });
+  ASSERT_EQ(fakes.messages.shown.size(), 1u);
+  EXPECT_EQ(fakes.messages.shown[0].text, QStringLiteral("Get Info failed due to:\r\nConnection refused"));
+}
+
+// Long server values stay inside the panel, left of the picture: elided, with the whole text in
+// the tooltip and for screen readers; the version test still reads the whole version.
+TEST_F(UpdateCenterTest, LongValuesAreElidedWithTheWholeTextKept) {
+  const QByteArray longVersion = "1.6.10." + QByteArray(300, '7');
+  const QByteArray longUrl = "http://h/files/" + QByteArray(300, 'u') + ".exe";
+  Page({{"version", longVersion}, {"url", longUrl}, {"date", "June 2, 1999"}});
+  Open([&](TfrmUpdate* form) {
+    struct Row {
+      QLabel* label;
+      QByteArray full;
+      int right;  // the label must end before this x
+    };
+    for (const Row& row : {Row{form->lblVersion, longVersion, form->Image1->x()},
+                           Row{form->lblURL, longUrl, form->lblURL->x() + 251}}) {
+      const QString full = QString::fromLatin1(row.full);
+      const std::string what = row.label->objectName().toStdString();
+      EXPECT_NE(row.label->text(), full) << what;
+      EXPECT_TRUE(row.label->text().endsWith(QChar(0x2026))) << what;
+      EXPECT_TRUE(full.startsWith(row.label->text().chopped(1))) << what;
+      EXPECT_LE(row.label->fontMetrics().horizontalAdvance(row.label->text()), row.right - row.label->x())
+          << what;
+      EXPECT_LT(row.label->geometry().right(), row.right) << what;
+      EXPECT_EQ(row.label->toolTip(), full) << what;
+      QAccessibleInterface* access = QAccessible::queryAccessibleInterface(row.label);
+      ASSERT_NE(access, nullptr);
+      EXPECT_EQ(access->text(QAccessible::Name), full) << what;
+    }
+    EXPECT_TRUE(form->IsUpdateAvailable());
+    EXPECT_TRUE(form->btnRetrieveUpdate->isVisible());
+    // A value that fits is shown whole, without a tooltip.
+    EXPECT_EQ(form->lblDate->text(), QStringLiteral("June 2, 1999"));
+    EXPECT_TRUE(form->lblDate->toolTip().isEmpty());
+  });
 }
 
 TEST_F(UpdateCenterTest, SecondOpeningShowsValuesWithoutRequest) {

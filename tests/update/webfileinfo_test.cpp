@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -20,10 +22,12 @@
 
 #include "engine/errors.h"
 #include "httpserver.h"
+#include "testca.h"
 #include "platform/httpclient.h"
 #include "support/exceptions.h"
 #include "support/fakes.h"
 #include "support/modal.h"
+#include "update/updatedialogue.h"
 
 namespace vn {
 namespace {
@@ -59,7 +63,7 @@ class WebFileInfoTest : public ::testing::Test {
     TApplication::Instance().SetOnException(nullptr);
   }
 
-  void Page(const Values& values) { server.Route(kPagePath, HttpServer::Answer(VersionPage(values))); }
+  void Page(const Values& values) { pages->Route(kPagePath, HttpServer::Answer(VersionPage(values))); }
   QString Url(const char* path) { return server.Url(QString::fromLatin1(path)); }
   QStringList Captions() const {
     QStringList out;
@@ -75,6 +79,7 @@ class WebFileInfoTest : public ::testing::Test {
   }
 
   HttpServer server;
+  HttpServer* pages = &server;  // where the version page is served
   test::FakeServices fakes;
   QTemporaryDir tmp;
   // The handler the component sits in front of: records what is passed on.
@@ -129,17 +134,45 @@ TEST_F(WebFileInfoTest, CheckReadsThePageOnceAndKeepsIt) {
   EXPECT_EQ(wfi->ProductVersion(), QStringLiteral("1.6.11"));
 }
 
-TEST_F(WebFileInfoTest, DownloadAddressEndingInSlashProposesNoName) {
+TEST_F(WebFileInfoTest, DownloadAddressEndingInSlashProposesTheProductName) {
   Page({{"version", "1.6.10"}, {"url", "http://h/files/"}});
   ASSERT_TRUE(wfi->GetInfo());
-  EXPECT_EQ(wfi->DownloadFileName(), QString());
+  EXPECT_EQ(wfi->DownloadFileName(), QStringLiteral("Varnello"));
+  Page({{"version", "1.6.10"}, {"url", "http://h/files/.."}});
+  wfi->SetActive(false);
+  ASSERT_TRUE(wfi->GetInfo());
+  EXPECT_EQ(wfi->DownloadFileName(), QStringLiteral("Varnello"));
+}
+
+TEST(ProposedFileName, OnlyAPlainNameOrTheFallback) {
+  const QString name255(255, QLatin1Char('a'));
+  const QString name256(256, QLatin1Char('a'));
+  const std::pair<QString, QString> rows[] = {
+      {QStringLiteral("http://h/files/setup.exe"), QStringLiteral("setup.exe")},
+      {QStringLiteral("setup.exe"), QStringLiteral("setup.exe")},
+      {QStringLiteral("http://h/files/setup.exe?v=2#top"), QStringLiteral("setup.exe")},
+      {QStringLiteral("http://h/files/my%20setup.exe"), QStringLiteral("my setup.exe")},
+      {QStringLiteral("http://h/a%2Fb.exe"), QStringLiteral("b.exe")},
+      {QStringLiteral("http://h/files/"), QStringLiteral("Varnello")},
+      {QStringLiteral("http://h"), QStringLiteral("Varnello")},
+      {QStringLiteral("http://h/files/.."), QStringLiteral("Varnello")},
+      {QStringLiteral("http://h/files/."), QStringLiteral("Varnello")},
+      {QStringLiteral("http://h/files/%2e%2e"), QStringLiteral("Varnello")},
+      {QStringLiteral("http://h/..%5C..%5Cevil.exe"), QStringLiteral("Varnello")},
+      {QStringLiteral("http://h/a%0Ab.exe"), QStringLiteral("Varnello")},
+      {QStringLiteral("http://h/") + name255, name255},
+      {QStringLiteral("http://h/") + name256, QStringLiteral("Varnello")},
+      // 128 two-byte characters: 256 bytes, although only 128 characters.
+      {QStringLiteral("http://h/") + QString(128, QChar(0xe9)), QStringLiteral("Varnello")},
+  };
+  for (const auto& [url, expected] : rows) EXPECT_EQ(ProposedFileName(url), expected) << url.toStdString();
 }
 
 struct FailRow {
   const char* name;
   Script script;
   bool refused;
-  const char* statusText;
+  const char* statusText;  // the status window's text; nullptr: no status window, no server status
   const char* lastErrorHas;
   int inactivityMs = 0;  // 0: the fixture's
 };
@@ -151,16 +184,33 @@ Script Mode(Script s, Script::Mode m) {
   return s;
 }
 
+Script Gzipped(const QByteArray& body) {
+  QProcess gzip;
+  gzip.start(QStringLiteral("gzip"), {QStringLiteral("-c")});
+  gzip.write(body);
+  gzip.closeWriteChannel();
+  EXPECT_TRUE(gzip.waitForFinished(10000));
+  Script s = HttpServer::Answer(gzip.readAllStandardOutput());
+  s.head += "\r\nContent-Encoding: gzip";
+  return s;
+}
+
 const std::vector<FailRow> kFailRows = {
     {"NotFound", HttpServer::Answer("x", 404, "Not Found"), false, "404", "Not Found"},
     {"Created", HttpServer::Answer(kGoodPage, 201, "Created"), false, "201", "Created"},
     // Read as the page before; a status above 200 now always fails, with a reason to show.
     {"ServerErrorWithoutReason", HttpServer::Answer(kGoodPage, 500, ""), false, "500", "HTTP status 500"},
-    {"Refused", {}, true, "503", ""},
-    {"NeverAnswers", Mode(HttpServer::Answer(kGoodPage), Script::Silent), false, "503",
+    // The client's own reasons: no status that no server sent.
+    {"Refused", {}, true, nullptr, "Connection refused"},
+    {"NeverAnswers", Mode(HttpServer::Answer(kGoodPage), Script::Silent), false, nullptr,
      "No data received for 400 ms", 400},
-    {"StopsMidBody", Mode(HttpServer::Answer(kGoodPage), Script::CloseEarly), false, "503", ""},
-    {"HugePage", HttpServer::Answer(QByteArray(2 << 20, 'h')), false, "503", "larger than 1048576 bytes"},
+    {"StopsMidBody", Mode(HttpServer::Answer(kGoodPage), Script::CloseEarly), false, nullptr,
+     "Connection closed"},
+    {"HugePage", HttpServer::Answer(QByteArray(2 << 20, 'h')), false, nullptr, "larger than 1048576 bytes"},
+    {"RedirectToOtherScheme", HttpServer::Relocate(QStringLiteral("ftp://127.0.0.1/Varnello.htm")), false,
+     nullptr, "A redirect to \"ftp://127.0.0.1/Varnello.htm\" was refused"},
+    // Once read raw and reported as "no update": a failure passed as success.
+    {"GzipNotAskedFor", Gzipped(kGoodPage), false, nullptr, "encoded as \"gzip\""},
 };
 
 class CheckFailureTest : public WebFileInfoTest, public ::testing::WithParamInterface<FailRow> {};
@@ -176,12 +226,15 @@ TEST_P(CheckFailureTest, ShowsStatusAndFails) {
   if (row.inactivityMs > 0) wfi->InactivityTimeoutMs = row.inactivityMs;
   EXPECT_FALSE(wfi->GetInfo());
   EXPECT_FALSE(wfi->Active());
-  ASSERT_EQ(fakes.messages.shown.size(), 1u);
-  const auto& shown = fakes.messages.shown.front();
-  EXPECT_EQ(shown.caption, QStringLiteral("Varnello"));
-  EXPECT_EQ(shown.text, QLatin1String(row.statusText));
-  EXPECT_EQ(shown.icon, MsgIcon::None);
-  EXPECT_FALSE(wfi->LastError().isEmpty());
+  if (row.statusText) {
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    const auto& shown = fakes.messages.shown.front();
+    EXPECT_EQ(shown.caption, QStringLiteral("Varnello"));
+    EXPECT_EQ(shown.text, QLatin1String(row.statusText));
+    EXPECT_EQ(shown.icon, MsgIcon::None);
+  } else {
+    EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown.front().text.toStdString();
+  }
   EXPECT_TRUE(wfi->LastError().contains(QLatin1String(row.lastErrorHas))) << wfi->LastError().toStdString();
   EXPECT_TRUE(wfi->ProductVersion().isEmpty());
   EXPECT_EQ(wfi->WaitForm(), nullptr);
@@ -195,6 +248,30 @@ TEST_P(CheckFailureTest, ShowsStatusAndFails) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, CheckFailureTest, ::testing::ValuesIn(kFailRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Three pages of a chain each within the deadline, together beyond it: the check ends at the
+// deadline of the whole check, on the third page.
+TEST_F(WebFileInfoTest, OneDeadlineCoversTheWholeChain) {
+  auto slow = [](const QByteArray& page) {
+    Script s = HttpServer::Answer(page);
+    s.delayMs = 500;
+    return s;
+  };
+  server.Route(kPagePath, slow(VersionPage({{"redirect", Url("/second.htm").toUtf8()}})));
+  server.Route(QStringLiteral("/second.htm"), slow(VersionPage({{"redirect", Url("/third.htm").toUtf8()}})));
+  server.Route(QStringLiteral("/third.htm"), slow(kGoodPage));
+  wfi->DeadlineMs = 1200;
+  EXPECT_FALSE(wfi->GetInfo());
+  EXPECT_EQ(wfi->LastError(), QStringLiteral("The version check did not end within 1200 ms"));
+  EXPECT_EQ(server.requests, (QList<QByteArray>{kPagePath.toUtf8(), "/second.htm", "/third.htm"}));
+  EXPECT_TRUE(fakes.messages.shown.empty()) << "no status that no server sent";
+  EXPECT_TRUE(wfi->ProductVersion().isEmpty());
+
+  // The same chain within a deadline that covers it is read.
+  wfi->DeadlineMs = 30000;
+  EXPECT_TRUE(wfi->GetInfo()) << wfi->LastError().toStdString();
+  EXPECT_EQ(wfi->ProductVersion(), QStringLiteral("1.6.10"));
+}
 
 TEST_F(WebFileInfoTest, RedirectReadsTheSecondPageOnly) {
   Page({{"version", "9.9.9"}, {"url", "http://h/first.exe"}, {"redirect", Url("/second.htm").toUtf8()}});
@@ -340,8 +417,9 @@ TEST_F(WebFileInfoTest, HttpsPageNeedsATrustedCertificate) {
   ASSERT_TRUE(wfi->HomeURL().startsWith(QLatin1String("https://")));
 
   EXPECT_FALSE(wfi->GetInfo());
-  EXPECT_FALSE(wfi->LastError().isEmpty());
-  EXPECT_EQ(fakes.messages.shown.back().text, QString::number(kStatusNoAnswer));
+  EXPECT_TRUE(wfi->LastError().startsWith(QLatin1String("The server's certificate is not trusted")))
+      << wfi->LastError().toStdString();
+  EXPECT_TRUE(fakes.messages.shown.empty());
 
   wfi->AddCaCertificate(tls->Certificate());
   EXPECT_TRUE(wfi->GetInfo()) << wfi->LastError().toStdString();
@@ -365,10 +443,18 @@ const QByteArray kUpdate = QByteArray("#!/bin/sh\necho update\n").repeated(100);
 // The download's progress dialog, not the wait window of the version check before it.
 bool IsProgressDialog(QWidget* modal) { return qobject_cast<TWebDlProgress*>(modal) != nullptr; }
 
+// The version page comes over https with a certificate of the test authority, trusted as the
+// system's roots would be; the update itself comes over http, vouched for by the page's digest.
 class DownloadTest : public WebFileInfoTest {
  protected:
   void SetUp() override {
     WebFileInfoTest::SetUp();
+    const test::TestCa* ca = test::TestCa::Get();
+    if (ca) tls = HttpServer::Tls(*ca);
+    if (!tls) GTEST_SKIP() << "no TLS backend or no openssl to make certificates";
+    wfi->AddCaCertificate(ca->Certificate());
+    pages = tls.get();
+    wfi->SetHomeURL(tls->Url(kPagePath));
     wfi->SetOptions(wfioRunUpdate);
     server.Route(QStringLiteral("/files/setup.exe"), HttpServer::Answer(kUpdate));
     saveDir = tmp.path() + QStringLiteral("/save");
@@ -383,6 +469,7 @@ class DownloadTest : public WebFileInfoTest {
   static QByteArray Digest(const QByteArray& data) {
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
   }
+  std::unique_ptr<HttpServer> tls;
   QString saveDir;
 };
 
@@ -487,7 +574,7 @@ TEST_F(DownloadTest, NoNewerVersionOrFailedCheck) {
   EXPECT_EQ(fakes.messages.shown.back().text, QStringLiteral("There is no update available."));
 
   wfi->SetActive(false);
-  server.Route(kPagePath, HttpServer::Answer("x", 404, "Not Found"));
+  pages->Route(kPagePath, HttpServer::Answer("x", 404, "Not Found"));
   EXPECT_FALSE(wfi->ExecuteUpdate());
   EXPECT_EQ(fakes.messages.shown.back().caption, QStringLiteral("Connection Error"));
   EXPECT_EQ(
@@ -598,18 +685,158 @@ TEST_F(DownloadTest, MissingFileFailsWithReason) {
   EXPECT_TRUE(FilesIn(saveDir).isEmpty());
 }
 
-TEST_F(DownloadTest, UncreatableTargetReachesTheSavedHandler) {
+// A target that cannot be created is a failed download with its reason; the main window's
+// handler (which would switch printing off) never sees it.
+TEST_F(DownloadTest, UncreatableTargetNamesTheFileAndWhy) {
   UpdatePage(Digest(kUpdate));
   QFile blocker(saveDir + QStringLiteral("/notafolder"));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
-  fakes.dialogs.saveAnswer = {true, saveDir + QStringLiteral("/notafolder/setup.exe"), 0};
+  const QString target = saveDir + QStringLiteral("/notafolder/setup.exe");
+  fakes.dialogs.saveAnswer = {true, target, 0};
   ASSERT_TRUE(wfi->GetInfo());
-  Guard(nullptr, [&] { wfi->ExecuteUpdate(); });
-  ASSERT_EQ(recorder.messages.size(), 1);
-  EXPECT_TRUE(recorder.messages[0].startsWith(QStringLiteral("Cannot create file")))
-      << recorder.messages[0].toStdString();
+  bool result = true;
+  Guard(nullptr, [&] { result = wfi->ExecuteUpdate(); });
+  EXPECT_FALSE(result);
+  EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join(QLatin1Char(',')).toStdString();
+  ASSERT_FALSE(fakes.messages.shown.empty());
+  EXPECT_EQ(fakes.messages.shown.back().caption, QStringLiteral("Download Error"));
+  EXPECT_EQ(
+      fakes.messages.shown.back().text,
+      QStringLiteral("Error occurred while downloading update.\rError: \"Cannot create file \"%1\": %2.\"")
+          .arg(target, wfi->LastError().section(QStringLiteral("\": "), 1)));
+  EXPECT_TRUE(wfi->LastError().contains(QLatin1String("Not a directory"))) << wfi->LastError().toStdString();
   EXPECT_FALSE(Requested("setup.exe")) << "nothing downloaded";
+}
+
+struct TrustRow {
+  const char* name;
+  bool firstHttps;
+  // 0: no redirect; 1: META redirect to an https page; 2: to an http page; 3: a 3xx answer
+  // relocating to an https page
+  int secondPage;
+  bool checkFails;
+  bool started;
+  const char* notVerifiedHas;  // part of the "Update Not Verified" text, when it shows
+};
+
+// The digest is trusted, and the update started, only when every page of the chain came over
+// https; an https page may not lead to http.
+TEST_F(DownloadTest, UpdateStartsOnlyWhenEveryPageCameOverHttps) {
+  const TrustRow rows[] = {
+      {"HttpsPage", true, 0, false, true, nullptr},
+      {"HttpsThenHttps", true, 1, false, true, nullptr},
+      {"HttpPage", false, 0, false, false, "did not come over a secure (https) connection"},
+      {"HttpThenHttps", false, 1, false, false, "did not come over a secure (https) connection"},
+      {"HttpsThenHttp", true, 2, true, false, nullptr},
+      {"HttpRelocatedToHttps", false, 3, false, false, "did not come over a secure (https) connection"},
+  };
+  const Values update{
+      {"version", "1.6.10"}, {"url", Url("/files/setup.exe").toUtf8()}, {"sha256", Digest(kUpdate)}};
+  for (const TrustRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    fakes.messages.shown.clear();
+    fakes.shell.started.clear();
+    QFile::remove(saveDir + QStringLiteral("/setup.exe"));
+    HttpServer& first = row.firstHttps ? *tls : server;
+    Values page = update;
+    if (row.secondPage != 0) {
+      HttpServer& second = row.secondPage == 2 ? server : *tls;
+      second.Route(QStringLiteral("/second.htm"), HttpServer::Answer(VersionPage(update)));
+      page = {{"redirect", second.Url(QStringLiteral("/second.htm")).toUtf8()}};
+    }
+    if (row.secondPage == 3)
+      first.Route(kPagePath, HttpServer::Relocate(tls->Url(QStringLiteral("/second.htm"))));
+    else
+      first.Route(kPagePath, HttpServer::Answer(VersionPage(page)));
+    wfi->SetHomeURL(first.Url(kPagePath));
+    EXPECT_EQ(wfi->ExecuteUpdate(), !row.checkFails);
+    EXPECT_EQ(fakes.shell.started.size(), row.started ? 1u : 0u);
+    ASSERT_FALSE(fakes.messages.shown.empty());
+    const test::ShownMessage& last = fakes.messages.shown.back();
+    if (row.checkFails) {
+      EXPECT_EQ(last.caption, QStringLiteral("Connection Error"));
+      EXPECT_TRUE(last.text.contains(QLatin1String("redirect from https to http was refused")))
+          << last.text.toStdString();
+      EXPECT_FALSE(Requested("second.htm"));
+    } else if (row.started) {
+      EXPECT_EQ(last.caption, QStringLiteral("Install Update"));
+    } else {
+      EXPECT_EQ(last.caption, QStringLiteral("Update Not Verified"));
+      EXPECT_TRUE(last.text.contains(QLatin1String(row.notVerifiedHas))) << last.text.toStdString();
+      EXPECT_TRUE(last.text.contains(saveDir + QStringLiteral("/setup.exe"))) << last.text.toStdString();
+      EXPECT_TRUE(QFile::exists(saveDir + QStringLiteral("/setup.exe"))) << "kept, not started";
+    }
+  }
+}
+
+// The dialog shows a few counts a second, however many pieces arrive, and always the last one.
+TEST_F(DownloadTest, ProgressTextChangesAFewTimesASecondAtMost) {
+  constexpr qint64 kSize = 64ll << 20;
+  test::StreamServer fast(kSize);
+  Page({{"version", "1.6.10"}, {"url", fast.Url(QStringLiteral("/files/big.bin")).toUtf8()}});
+  wfi->SetOptions({});
+  fakes.dialogs.saveAnswer = {true, saveDir + QStringLiteral("/big.bin"), 2};
+  ASSERT_TRUE(wfi->GetInfo());
+  QStringList texts;
+  int pieces = 0;
+  QString last;
+  QElapsedTimer clock;
+  wfi->OnDownloadProgress = [&](TWebFileInfo*, qint64, qint64) {
+    if (!clock.isValid()) clock.start();
+    ++pieces;
+    ASSERT_NE(wfi->ProgressDialog(), nullptr);
+    const QString text = wfi->ProgressDialog()->lblProgress->text();
+    if (text != last) texts << text;
+    last = text;
+  };
+  ASSERT_TRUE(wfi->ExecuteUpdate()) << wfi->LastError().toStdString();
+  const qint64 elapsed = clock.elapsed();
+  ASSERT_FALSE(texts.isEmpty());
+  EXPECT_EQ(texts.last(), QStringLiteral("67,108,864 of 67,108,864 bytes received."));
+  EXPECT_GT(pieces, 100) << "pieces are bounded";
+  // One change per 200 ms, and the first and the last.
+  EXPECT_LE(texts.size(), elapsed / 200 + 2) << texts.size() << " texts in " << elapsed << " ms";
+  QFile::remove(saveDir + QStringLiteral("/big.bin"));
+}
+
+qint64 ProcessKib(const char* field) {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith(field)) return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
+  return -1;
+}
+
+// A download of a few hundred megabytes keeps the process's memory flat: the reply's buffer is
+// bounded and every piece goes to the file before the next is read.
+TEST_F(DownloadTest, LargeDownloadKeepsMemoryFlat) {
+  constexpr qint64 kSize = 384ll << 20;
+  test::StreamServer fast(kSize);
+  Page({{"version", "1.6.10"}, {"url", fast.Url(QStringLiteral("/files/big.bin")).toUtf8()}});
+  wfi->SetOptions({});
+  fakes.dialogs.saveAnswer = {true, saveDir + QStringLiteral("/big.bin"), 2};
+  ASSERT_TRUE(wfi->GetInfo());
+  // Resets the peak to the present size (Linux 4.0 on), so the peak below belongs to this download.
+  {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+  }
+  const qint64 before = ProcessKib("VmRSS:");
+  ASSERT_GT(before, 0) << "no /proc/self/status";
+  EXPECT_TRUE(wfi->ExecuteUpdate()) << wfi->LastError().toStdString();
+  const qint64 peak = ProcessKib("VmHWM:");
+  EXPECT_LT(peak - before, 64 * 1024) << "grew from " << before << " KiB to a peak of " << peak << " KiB";
+
+  QFile saved(saveDir + QStringLiteral("/big.bin"));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.size(), kSize);
+  QCryptographicHash got(QCryptographicHash::Sha256), expected(QCryptographicHash::Sha256);
+  got.addData(&saved);
+  for (qint64 at = 0; at < kSize; at += 1 << 20)
+    expected.addData(test::StreamBytes(at, qMin<qint64>(1 << 20, kSize - at)));
+  EXPECT_EQ(got.result(), expected.result());
+  saved.remove();
 }
 
 // --- the ReadMe ---
@@ -621,7 +848,20 @@ class ReadMeTest : public WebFileInfoTest {
   void SetUp() override {
     WebFileInfoTest::SetUp();
     wfi->InfoTags().ReadMeExtTag = "readmeext";
+    savedCache = qgetenv("XDG_CACHE_HOME");
+    hadCache = qEnvironmentVariableIsSet("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(tmp.path() + QStringLiteral("/cache")));
   }
+  void TearDown() override {
+    if (hadCache)
+      qputenv("XDG_CACHE_HOME", savedCache);
+    else
+      qunsetenv("XDG_CACHE_HOME");
+    WebFileInfoTest::TearDown();
+  }
+  QString CacheFolder() const { return tmp.path() + QStringLiteral("/cache/varnello/readme"); }
+  QByteArray savedCache;
+  bool hadCache = false;
 };
 
 TEST_F(ReadMeTest, TextIsShownAsPlainText) {
@@ -694,29 +934,110 @@ TEST_F(ReadMeTest, AnsweredNoOrMissingShowsNothing) {
   EXPECT_FALSE(wfi->ShowReadMe(true)) << "no ReadMe on the page";
 }
 
-struct ReadMeNameRow {
-  const char* path;  // as the page writes it
-  const char* fileName;
+struct ReadMeFileRow {
+  const char* name;
+  QString path;        // as the page writes it
+  QByteArray content;  // what the server sends
+  const char* opened;  // the name handed to the desktop; nullptr: not opened, M9
 };
 
-TEST_F(ReadMeTest, FileNameIsReducedInsideAPrivateFolder) {
-  const ReadMeNameRow rows[] = {
-      {"/docs/notes.txt", "notes.txt"}, {"/docs/..\\..\\evil.txt", "evil.txt"}, {"/docs/", "ReadMe"}};
-  for (const ReadMeNameRow& row : rows) {
-    const QString url = Url(row.path);
-    server.Route(QUrl(url).path(QUrl::FullyEncoded), HttpServer::Answer("notes"));
+QByteArray Bytes(const char* data, qsizetype size) { return QByteArray(data, size); }
+
+// A ReadMe file is opened only when its content is a document, under a name whose extension
+// says what it is; anything else gives "Can not start program." and is removed.
+TEST_F(ReadMeTest, OnlyDocumentsAreOpenedByTheDesktop) {
+  const QByteArray ole = Bytes("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(504, '\0');
+  const QByteArray docx =
+      Bytes("PK\x03\x04\x14\0\0\0", 8) + "[Content_Types].xml" + QByteArray(40, '\0') + "word/document.xml";
+  const QByteArray odt = Bytes("PK\x03\x04\x14\0\0\0\0\0", 10) + QByteArray(18, '\0') +
+                         "mimetypeapplication/vnd.oasis.opendocument.text" + QByteArray(30, '\0');
+  const QString longName = QString(300, QLatin1Char('n')) + QStringLiteral(".txt");
+  const ReadMeFileRow rows[] = {
+      {"Text", QStringLiteral("/docs/notes.txt"), "Notes\r\nLine \xc3\xa9\tend\r\n", "notes.txt"},
+      {"Pdf", QStringLiteral("/docs/notes.pdf"), Bytes("%PDF-1.4\n%\xe2\xe3\n1 0 obj\n", 20), "notes.pdf"},
+      {"Rtf", QStringLiteral("/docs/notes.rtf"), "{\\rtf1\\ansi Notes}", "notes.rtf"},
+      {"Html", QStringLiteral("/docs/notes.htm"), "\xEF\xBB\xBF\r\n<!DOCTYPE html><html><body>Notes",
+       "notes.htm"},
+      {"OfficeOle", QStringLiteral("/docs/notes.doc"), ole, "notes.doc"},
+      {"OfficeOpenXml", QStringLiteral("/docs/notes.docx"), docx, "notes.docx"},
+      {"OpenDocument", QStringLiteral("/docs/notes"), odt, "notes.odt"},
+      // The content decides, not the name: text under a name the desktop would run stays text.
+      {"TextNamedToRun", QStringLiteral("/docs/run.desktop"), "[Desktop Entry]\nExec=sh -c x\n",
+       "run.desktop.txt"},
+      {"PdfNamedAsText", QStringLiteral("/docs/notes.txt"), "%PDF-1.7\n", "notes.txt.pdf"},
+      {"Program", QStringLiteral("/docs/notes.pdf"),
+       Bytes("\x7f"
+             "ELF\x02\x01\x01\0\0\0",
+             10),
+       nullptr},
+      {"PlainZip", QStringLiteral("/docs/notes.docx"), Bytes("PK\x03\x04\x14\0\0\0", 8) + "setup.exe",
+       nullptr},
+      {"NotUtf8", QStringLiteral("/docs/notes.txt"), "Notes \xff\xfe", nullptr},
+      {"Empty", QStringLiteral("/docs/notes.txt"), "", nullptr},
+      // Names are reduced before anything is fetched.
+      {"NameTooLong", QStringLiteral("/docs/") + longName, "Notes", "ReadMe.txt"},
+      {"NoName", QStringLiteral("/docs/"), "Notes", "ReadMe.txt"},
+      {"BackslashName", QStringLiteral("/docs/..\\..\\evil.txt"), "Notes", "ReadMe.txt"},
+  };
+  for (const ReadMeFileRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    const QString url = server.Url(row.path);
+    server.Route(QUrl(url).path(QUrl::FullyEncoded), HttpServer::Answer(row.content));
     Page({{"version", "1.6.10"}, {"readmeext", url.toUtf8()}});
     wfi->SetActive(false);
     fakes.shell.openedFiles.clear();
-    EXPECT_TRUE(wfi->ShowReadMe(false)) << row.path;
-    ASSERT_EQ(fakes.shell.openedFiles.size(), 1)
-        << row.path << " " << Captions().join(QLatin1Char(',')).toStdString();
-    const QFileInfo opened(fakes.shell.openedFiles[0]);
-    EXPECT_EQ(opened.fileName(), QLatin1String(row.fileName));
-    EXPECT_EQ(opened.dir().dirName().left(16), QStringLiteral("varnello-readme-"));
-    EXPECT_EQ(QFileInfo(opened.absolutePath()).absolutePath(), QFileInfo(tmp.path()).absoluteFilePath());
-    EXPECT_TRUE(opened.exists());
+    fakes.messages.shown.clear();
+    server.requests.clear();
+    EXPECT_TRUE(wfi->ShowReadMe(false));
+    EXPECT_EQ(server.requests.size(), 2) << "the page and the file";
+    if (row.opened) {
+      ASSERT_EQ(fakes.shell.openedFiles.size(), 1) << Captions().join(QLatin1Char(',')).toStdString();
+      EXPECT_EQ(fakes.shell.openedFiles[0], CacheFolder() + QLatin1Char('/') + QLatin1String(row.opened));
+      QFile opened(fakes.shell.openedFiles[0]);
+      ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+      EXPECT_EQ(opened.readAll(), row.content);
+      EXPECT_TRUE(fakes.messages.shown.empty());
+    } else {
+      EXPECT_TRUE(fakes.shell.openedFiles.isEmpty());
+      ASSERT_EQ(fakes.messages.shown.size(), 1u);
+      EXPECT_EQ(fakes.messages.shown[0].caption, QStringLiteral("Error"));
+      EXPECT_EQ(fakes.messages.shown[0].text, QStringLiteral("Can not start program."));
+      EXPECT_TRUE(FilesIn(CacheFolder()).isEmpty()) << "a file that is no document is not kept";
+    }
   }
+}
+
+// One folder per user, emptied by each view; ~/.cache when XDG_CACHE_HOME is unset or relative.
+TEST_F(ReadMeTest, FilesLiveInOneCacheFolderThatEachViewReplaces) {
+  server.Route(QStringLiteral("/first.txt"), HttpServer::Answer("first"));
+  server.Route(QStringLiteral("/second.txt"), HttpServer::Answer("second"));
+  for (const char* name : {"/first.txt", "/second.txt"}) {
+    Page({{"version", "1.6.10"}, {"readmeext", Url(name).toUtf8()}});
+    wfi->SetActive(false);
+    EXPECT_TRUE(wfi->ShowReadMe(false));
+  }
+  EXPECT_EQ(FilesIn(CacheFolder()), QStringList{QStringLiteral("second.txt")});
+  EXPECT_EQ(QFile::permissions(CacheFolder()) & (QFileDevice::WriteGroup | QFileDevice::WriteOther), 0);
+
+  const QByteArray home = qgetenv("HOME");
+  qputenv("HOME", QFile::encodeName(tmp.path() + QStringLiteral("/home")));
+  for (const char* cache : {"", "relative/cache"}) {
+    qputenv("XDG_CACHE_HOME", cache);
+    EXPECT_EQ(ReadMeFolder(), tmp.path() + QStringLiteral("/home/.cache/varnello/readme")) << cache;
+  }
+  qputenv("HOME", home);
+}
+
+// The file is bounded like the ReadMe text.
+TEST_F(ReadMeTest, FileLargerThanTheBoundIsNotOpened) {
+  wfi->MaxReadMeBytes = 1000;
+  server.Route(QStringLiteral("/big.txt"), HttpServer::Answer(QByteArray(1001, 'r')));
+  Page({{"version", "1.6.10"}, {"readmeext", Url("/big.txt").toUtf8()}});
+  EXPECT_TRUE(wfi->ShowReadMe(false));
+  EXPECT_TRUE(fakes.shell.openedFiles.isEmpty());
+  EXPECT_EQ(Captions(), QStringList{QStringLiteral("Error")});
+  EXPECT_TRUE(wfi->LastError().contains(QLatin1String("larger than 1000 bytes")))
+      << wfi->LastError().toStdString();
 }
 
 TEST_F(ReadMeTest, FailedFileGivesCanNotStartThenTheText) {
@@ -736,7 +1057,7 @@ TEST_F(ReadMeTest, FailedFileGivesCanNotStartThenTheText) {
 }
 
 TEST_F(ReadMeTest, OpenedFileReplacesTheWindow) {
-  server.Route(QStringLiteral("/notes.rtf"), HttpServer::Answer("rtf"));
+  server.Route(QStringLiteral("/notes.rtf"), HttpServer::Answer("{\\rtf1 notes}"));
   Page({{"version", "1.6.10"},
         {"readme", Url("/readme.txt").toUtf8()},
         {"readmeext", Url("/notes.rtf").toUtf8()}});

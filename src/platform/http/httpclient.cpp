@@ -15,11 +15,18 @@ namespace vn {
 
 namespace {
 
-QString Duration(int ms) {
-  return ms % 1000 == 0 ? QStringLiteral("%1 seconds").arg(ms / 1000) : QStringLiteral("%1 ms").arg(ms);
-}
+// The reply holds at most this much unread body; above it Qt stops reading the socket.
+constexpr qint64 kReplyBufferBytes = 256 * 1024;
+// One piece as the receive stream and OnDocData see it.
+constexpr qint64 kPieceBytes = 64 * 1024;
+
+bool IsRedirectStatus(int status) { return status >= 300 && status < 400; }
 
 }  // namespace
+
+QString THttpCli::DurationText(int ms) {
+  return ms % 1000 == 0 ? QStringLiteral("%1 seconds").arg(ms / 1000) : QStringLiteral("%1 ms").arg(ms);
+}
 
 THttpCli::THttpCli(QObject* parent) : QObject(parent), manager_(new QNetworkAccessManager(this)) {
   inactivity_.setSingleShot(true);
@@ -40,6 +47,9 @@ void THttpCli::GetASync() {
   if (Busy()) throw EHttpException("Connection busy: a request is already running");
   stop_ = Stop::None;
   statusCode_ = 0;
+  statusFromServer_ = false;
+  finalUrl_ = QUrl();
+  sslProblem_.clear();
   reasonPhrase_.clear();
   rcvdCount_ = 0;
   contentLength_ = -1;
@@ -78,7 +88,11 @@ void THttpCli::GetASync() {
   }
 
   reply_ = manager_->get(request);
+  reply_->setReadBufferSize(kReplyBufferBytes);
   connect(reply_, &QNetworkReply::readyRead, this, [this] { ReadPiece(); });
+  connect(reply_, &QNetworkReply::sslErrors, this, [this](const QList<QSslError>& errors) {
+    if (sslProblem_.isEmpty() && !errors.isEmpty()) sslProblem_ = errors.first().errorString();
+  });
   connect(reply_, &QNetworkReply::metaDataChanged, this, [this] { inactivity_.start(); });
   connect(reply_, &QNetworkReply::redirected, this, [this] { inactivity_.start(); });
   // Queued, so that OnRequestDone never runs inside Abort() or a data handler.
@@ -134,18 +148,45 @@ void THttpCli::ReadPiece() {
     StopRequest(Stop::TooLarge);
     return;
   }
-  const QByteArray piece = reply_->readAll();
-  if (piece.isEmpty()) return;
-  if (MaxBodyBytes > 0 && rcvdCount_ + piece.size() > MaxBodyBytes) {
-    StopRequest(Stop::TooLarge);
+  // Asked for identity: an encoded body would be stored and read as if it were the answer.
+  const QByteArray encoding = reply_->rawHeader("Content-Encoding").trimmed().toLower();
+  if (!encoding.isEmpty() && encoding != "identity") {
+    StopRequest(Stop::Encoded);
     return;
   }
-  if (RcvdStream && RcvdStream->write(piece) != piece.size()) {
-    StopRequest(Stop::WriteFailed);
-    return;
+  try {
+    if (piece_.size() != kPieceBytes) piece_.resize(kPieceBytes);
+    // The reply holds at most kReplyBufferBytes, so this loop ends soon and events flow between
+    // reads: a Cancel click is seen after one piece, not after the whole answer.
+    while (reply_ && stop_ == Stop::None) {
+      const qint64 got = reply_->read(piece_.data(), kPieceBytes);
+      if (got <= 0) break;
+      if (MaxBodyBytes > 0 && rcvdCount_ + got > MaxBodyBytes) {
+        StopRequest(Stop::TooLarge);
+        return;
+      }
+      if (RcvdStream && RcvdStream->write(piece_.constData(), got) != got) {
+        StopRequest(Stop::WriteFailed);
+        return;
+      }
+      rcvdCount_ += got;
+      // Restarted after the piece was stored: slow storage is not silence of the server.
+      if (InactivityTimeoutMs > 0) inactivity_.start(InactivityTimeoutMs);
+      // Out of memory in the handler ends the request too, instead of one report per piece.
+      if (OnDocData)
+        Guard(this, [this] {
+          try {
+            OnDocData();
+          } catch (const std::bad_alloc&) {
+            StopRequest(Stop::OutOfMemory);
+          }
+        });
+    }
+  } catch (const std::bad_alloc&) {
+    // Ends this request with its reason instead of failing every later event as well.
+    piece_ = QByteArray();
+    StopRequest(Stop::OutOfMemory);
   }
-  rcvdCount_ += piece.size();
-  if (OnDocData) Guard(this, OnDocData);
 }
 
 void THttpCli::Finish() {
@@ -159,6 +200,7 @@ void THttpCli::Finish() {
 
   const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   statusCode_ = status.isValid() ? status.toInt() : 0;
+  finalUrl_ = reply->url();
   reasonPhrase_ = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
   const QNetworkReply::NetworkError error = reply->error();
   int code = 0;
@@ -170,10 +212,10 @@ void THttpCli::Finish() {
       reasonPhrase_ = QStringLiteral("Request aborted");
       break;
     case Stop::Inactive:
-      reasonPhrase_ = QStringLiteral("No data received for %1").arg(Duration(InactivityTimeoutMs));
+      reasonPhrase_ = QStringLiteral("No data received for %1").arg(DurationText(InactivityTimeoutMs));
       break;
     case Stop::Deadline:
-      reasonPhrase_ = QStringLiteral("The request did not end within %1").arg(Duration(DeadlineMs));
+      reasonPhrase_ = QStringLiteral("The request did not end within %1").arg(DurationText(DeadlineMs));
       break;
     case Stop::TooLarge:
       reasonPhrase_ = QStringLiteral("The answer is larger than %1 bytes").arg(MaxBodyBytes);
@@ -183,13 +225,46 @@ void THttpCli::Finish() {
       if (RcvdStream && !RcvdStream->errorString().isEmpty())
         reasonPhrase_ += QStringLiteral(": ") + RcvdStream->errorString();
       break;
+    case Stop::OutOfMemory:
+      reasonPhrase_ = QStringLiteral("Not enough memory to receive the answer");
+      break;
+    case Stop::Encoded:
+      reasonPhrase_ = QStringLiteral("The server sent the answer encoded as \"%1\", which was not asked for")
+                          .arg(QString::fromLatin1(reply->rawHeader("Content-Encoding").trimmed()));
+      break;
+  }
+  // A finish without reading (an empty body) still must not pass an encoded answer as plain.
+  const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+  if (stop_ == Stop::None && error == QNetworkReply::NoError && !encoding.isEmpty() &&
+      encoding != "identity") {
+    stop_ = Stop::Encoded;
+    reasonPhrase_ = QStringLiteral("The server sent the answer encoded as \"%1\", which was not asked for")
+                        .arg(QString::fromLatin1(reply->rawHeader("Content-Encoding").trimmed()));
   }
   if (stop_ != Stop::None) {
     statusCode_ = kStatusNoAnswer;
     code = 1000 + static_cast<int>(stop_);
-  } else if (error == QNetworkReply::TooManyRedirectsError || error == QNetworkReply::InsecureRedirectError ||
-             (error != QNetworkReply::NoError && statusCode_ <= 200)) {
-    // No usable answer: the server was not reached, broke off, or its relocations led nowhere.
+  } else if (error == QNetworkReply::InsecureRedirectError) {
+    statusCode_ = kStatusNoAnswer;
+    reasonPhrase_ = QStringLiteral("A redirect from https to http was refused");
+    code = static_cast<int>(error);
+  } else if (error == QNetworkReply::TooManyRedirectsError) {
+    statusCode_ = kStatusNoAnswer;
+    reasonPhrase_ = QStringLiteral("The server redirected more than %1 times").arg(MaxRedirects);
+    code = static_cast<int>(error);
+  } else if (error != QNetworkReply::NoError && IsRedirectStatus(statusCode_)) {
+    // A relocation the client did not follow (another scheme, a bad address): the server's 3xx
+    // is not the answer.
+    statusCode_ = kStatusNoAnswer;
+    reasonPhrase_ = QStringLiteral("A redirect to \"%1\" was refused")
+                        .arg(QString::fromUtf8(reply->rawHeader("Location")));
+    code = static_cast<int>(error);
+  } else if (error == QNetworkReply::SslHandshakeFailedError && !sslProblem_.isEmpty()) {
+    statusCode_ = kStatusNoAnswer;
+    reasonPhrase_ = QStringLiteral("The server's certificate is not trusted: %1").arg(sslProblem_);
+    code = static_cast<int>(error);
+  } else if (error != QNetworkReply::NoError && statusCode_ <= 200) {
+    // No usable answer: the server was not reached or broke off.
     statusCode_ = kStatusNoAnswer;
     reasonPhrase_ = reply->errorString();
     code = static_cast<int>(error);
@@ -202,6 +277,8 @@ void THttpCli::Finish() {
     reasonPhrase_ =
         QStringLiteral("Connection closed after %1 of %2 bytes").arg(rcvdCount_).arg(contentLength_);
     code = 1;
+  } else {
+    statusFromServer_ = true;
   }
   // A refusal without reason text must still read as a failure.
   if (statusCode_ > 200 && reasonPhrase_.trimmed().isEmpty())

@@ -4,7 +4,9 @@
 // ends once with OnRequestDone; afterwards StatusCode/ReasonPhrase describe the final answer.
 // Every failure has a status above 200 and a non-empty reason: the server's own status, or
 // kStatusNoAnswer when the client ended the request (no connection, time-out, abort, a body over
-// the bound, a broken transfer).
+// the bound, a broken transfer, a refused redirect or certificate); StatusFromServer() tells the
+// two apart. The body is read in bounded pieces from a bounded reply buffer, so memory stays flat
+// however large the answer (TCP slows the server down) and an abort takes effect at once.
 //
 //   client.URL = url;  client.RcvdStream = &buffer;  client.MaxBodyBytes = 1 << 20;
 //   client.OnRequestDone = [&](int error) { ... };
@@ -18,6 +20,7 @@
 #include <QSslCertificate>
 #include <QString>
 #include <QTimer>
+#include <QUrl>
 #include <functional>
 #include <stdexcept>
 
@@ -59,7 +62,15 @@ class THttpCli : public QObject {
   // Ends the running request without OnRequestDone and detaches the stream.
   void Cancel();
 
+  // Why the client ended the last request itself; None when it ran to its end.
+  enum class Stop { None, Aborted, Inactive, Deadline, TooLarge, WriteFailed, OutOfMemory, Encoded };
+  Stop StopReason() const { return stop_; }
+
   int StatusCode() const { return statusCode_; }
+  // Whether StatusCode is what a server sent (false: kStatusNoAnswer, set by the client).
+  bool StatusFromServer() const { return statusFromServer_; }
+  // The address of the final answer, after the relocations the client followed.
+  QUrl FinalUrl() const { return finalUrl_; }
   QString ReasonPhrase() const { return reasonPhrase_; }
   qint64 RcvdCount() const { return rcvdCount_; }
   qint64 ContentLength() const { return contentLength_; }  // -1 when the server announced none
@@ -67,8 +78,10 @@ class THttpCli : public QObject {
   // Extra trust for TLS (tests use a self-signed certificate); errors are never ignored.
   void AddCaCertificate(const QSslCertificate& certificate);
 
+  // "30 seconds", "400 ms": a limit as the reason texts give it.
+  static QString DurationText(int ms);
+
  private:
-  enum class Stop { None, Aborted, Inactive, Deadline, TooLarge, WriteFailed };
   void StopRequest(Stop why);
   void ReadPiece();
   void Finish();
@@ -84,6 +97,10 @@ class THttpCli : public QObject {
   QList<QSslCertificate> extraCas_;
   int statusCode_ = 0;
   QString reasonPhrase_;
+  bool statusFromServer_ = false;
+  QUrl finalUrl_;
+  QString sslProblem_;  // the first certificate error of the running request
+  QByteArray piece_;    // the read buffer, reused for every piece
   qint64 rcvdCount_ = 0;
   qint64 contentLength_ = -1;
 };
