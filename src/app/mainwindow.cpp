@@ -19,6 +19,7 @@
 #include "app/aboutbox.h"
 #include "app/appresources.h"
 #include "app/disclaim.h"
+#include "app/filelocations.h"
 #include "app/url.h"
 #include "engine/errors.h"
 #include "engine/numtext.h"
@@ -514,7 +515,7 @@ void TfrmMain::FormCreate(QObject* sender) {
   app.OnHint = [this] { ApplicationHint(this); };
   InstallHintTracker();
   // 8.
-  app.SetHelpFile(programFolder_ + S(product::kHelpFileName));
+  app.SetHelpFile(HelpFilePath(programFolder_));
   // 9.
   InstallReportPreview();
   // 10.
@@ -535,7 +536,7 @@ void TfrmMain::ReadSavedValues() {
                       {"Payment", kDefaultPayment, &CalcState::PaymentValue}};
   for (const Key& key : keys) state_.*key.field = key.fallback;
   try {
-    TIniFile ini(FindSettingsFile(programFolder_));
+    TIniFile ini(SettingsFilePath(programFolder_));
     for (const Key& key : keys) {
       double value = key.fallback;
       // A value that is no number (hand-edited, garbage) counts as missing: the key's default.
@@ -553,7 +554,7 @@ void TfrmMain::ReadMakerSettings() {
   suggestEmail_ = S(product::kDefaultSuggestEmail);
   QString home;
   try {
-    TIniFile ini(FindSettingsFile(programFolder_));
+    TIniFile ini(SettingsFilePath(programFolder_));
     auto read = [&ini](const char* section, const char* key, QString& into) {
       const QString value = ini.ReadString(S(section), S(key), QString());
       if (PlainAddress(value)) into = value;
@@ -848,7 +849,7 @@ void TfrmMain::SaveValuesAtExit() {
                                                    {"Payment", state_.PaymentValue}};
   QString failed;
   try {
-    TIniFile ini(FindSettingsFile(programFolder_));
+    TIniFile ini(SettingsFilePathForWriting(programFolder_));
     failed = QFileInfo(ini.FileName()).absoluteFilePath();
     for (const auto& [key, value] : values)
       ini.WriteString(S(kSection), S(key), Q(FormatGeneral(value, 15, rs_)));
@@ -856,7 +857,7 @@ void TfrmMain::SaveValuesAtExit() {
     failed.clear();
   } catch (const std::exception&) {
     if (failed.isEmpty())
-      failed = QFileInfo(programFolder_ + S(product::kSettingsFileName)).absoluteFilePath();
+      failed = QFileInfo(SettingsFilePath(programFolder_)).absoluteFilePath();
   }
   // Reported after the catch block; the window closes all the same.
   if (!failed.isEmpty()) ShowInformation(S("Unable to write to ") + failed);
