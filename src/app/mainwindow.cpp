@@ -856,8 +856,7 @@ void TfrmMain::SaveValuesAtExit() {
     ini.UpdateFile();
     failed.clear();
   } catch (const std::exception&) {
-    if (failed.isEmpty())
-      failed = QFileInfo(SettingsFilePath(programFolder_)).absoluteFilePath();
+    if (failed.isEmpty()) failed = QFileInfo(SettingsFilePath(programFolder_)).absoluteFilePath();
   }
   // Reported after the catch block; the window closes all the same.
   if (!failed.isEmpty()) ShowInformation(S("Unable to write to ") + failed);
