@@ -1,0 +1,145 @@
+// The installed layout: `cmake --install` into a temporary prefix lays out a working program, and the
+// desktop entry and metainfo pass the platform's validators where those are installed.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "app/filelocations.h"
+
+namespace vn {
+namespace {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+struct ProcessResult {
+  int exitCode = -1;
+  QByteArray out;
+  QByteArray err;
+};
+
+ProcessResult RunProgram(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  ProcessResult run;
+  if (!p.waitForFinished(120000)) {
+    p.kill();
+    p.waitForFinished();
+    run.err = "did not finish";
+    return run;
+  }
+  run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  run.out = p.readAllStandardOutput();
+  run.err = p.readAllStandardError();
+  return run;
+}
+
+QByteArray Read(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class InstalledLayout : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    prefix_ = new QTemporaryDir;
+    ASSERT_TRUE(prefix_->isValid());
+    const ProcessResult install = RunProgram(
+        Q(VARNELLO_CMAKE), {Q("--install"), Q(VARNELLO_BUILD_DIR), Q("--prefix"), prefix_->path()});
+    ASSERT_EQ(install.exitCode, 0) << install.out.toStdString() << install.err.toStdString();
+  }
+  static void TearDownTestSuite() {
+    delete prefix_;
+    prefix_ = nullptr;
+  }
+  void SetUp() override {
+    if (HasFailure()) GTEST_SKIP();
+    ASSERT_NE(prefix_, nullptr);
+  }
+  static QString Path(const QString& relative) { return prefix_->filePath(relative); }
+
+  static QTemporaryDir* prefix_;
+};
+QTemporaryDir* InstalledLayout::prefix_ = nullptr;
+
+TEST_F(InstalledLayout, PlacesEveryFileUnderThePrefix) {
+  for (const char* program : {"bin/varnello", "bin/varnello-chart"}) {
+    const QFileInfo info(Path(Q(program)));
+    EXPECT_TRUE(info.isFile() && info.isExecutable()) << program;
+  }
+  EXPECT_EQ(Read(Path(Q("share/varnello/varnello.hlp"))), Read(Q(VARNELLO_BUILD_DIR "/bin/varnello.hlp")));
+  EXPECT_FALSE(Read(Path(Q("share/varnello/varnello.hlp"))).isEmpty());
+  EXPECT_EQ(Read(Path(Q("share/applications/varnello.desktop"))), Read(Q(VARNELLO_DESKTOP_FILE)));
+  EXPECT_TRUE(QFileInfo(Path(Q("share/icons/hicolor/scalable/apps/varnello.svg"))).isFile());
+  const QStringList sizes = Q(VARNELLO_ICON_SIZES).split(u',');
+  EXPECT_EQ(sizes, Q("16,22,24,32,48,64,128,256").split(u','));
+  for (const QString& size : sizes) {
+    SCOPED_TRACE(size.toStdString());
+    const QImage icon(Path(Q("share/icons/hicolor/%1x%1/apps/varnello.png").arg(size)));
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.width(), size.toInt());
+    EXPECT_EQ(icon.height(), size.toInt());
+  }
+  for (const char* page : {"varnello.1", "varnello-chart.1"}) {
+    const QString base = Path(Q("share/man/man1/") + Q(page));
+    EXPECT_TRUE(QFileInfo(base).isFile() || QFileInfo(base + Q(".gz")).isFile()) << page;
+  }
+}
+
+TEST_F(InstalledLayout, CarriesTheProjectVersion) {
+  const QByteArray metainfo = Read(Path(Q("share/metainfo/" VARNELLO_APP_ID ".metainfo.xml")));
+  EXPECT_TRUE(metainfo.contains("<release version=\"" VARNELLO_VERSION "\"")) << metainfo.toStdString();
+  EXPECT_TRUE(metainfo.contains("<id>" VARNELLO_APP_ID "</id>"));
+  EXPECT_FALSE(metainfo.contains('@')) << "a template placeholder is left";
+  const QByteArray page = Read(Q(VARNELLO_BUILD_DIR "/share/man/man1/varnello-chart.1"));
+  EXPECT_TRUE(page.contains("\"Varnello " VARNELLO_VERSION "\"")) << page.left(400).toStdString();
+  EXPECT_FALSE(page.contains("@PROJECT_VERSION@"));
+}
+
+TEST_F(InstalledLayout, InstalledProgramFindsItsHelpAndKeepsOutOfItsFolder) {
+  const QString bin = Path(Q("bin/"));
+  EXPECT_EQ(HelpFilePath(bin), QDir::cleanPath(Path(Q("share/varnello/varnello.hlp"))));
+  SettingsProbe probe = SettingsProbe::FileSystem();
+  EXPECT_TRUE(probe.canWrite(bin)) << "the temporary prefix is writable, as /usr/bin is to root";
+  EXPECT_EQ(SettingsFolder(bin, {Q("/cfg"), Q("/home/ann")}, probe), Q("/cfg/varnello/"));
+}
+
+TEST_F(InstalledLayout, InstalledChartToolRuns) {
+  const ProcessResult run =
+      RunProgram(Path(Q("bin/varnello-chart")), {Q("--regional"), Q("us"), Q("--format"), Q("json")});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+  EXPECT_EQ(json.value(Q("mode")).toInt(-1), 0);
+  // The centre cell of the payment table: $100,000 over 360 months at 8.75 %, worked out apart as
+  // 100000 * r / (1 - (1 + r)^-360) = 786.7004 with r = 0.0875 / 12.
+  EXPECT_EQ(json.value(Q("cells")).toArray().at(6).toArray().at(4).toString().trimmed(), Q("$786.70"));
+}
+
+// Runs a validator on a file, or skips when the validator is not installed.
+void Validate(const char* tool, QStringList args, const QString& file) {
+  const QString program = QStandardPaths::findExecutable(Q(tool));
+  if (program.isEmpty()) GTEST_SKIP() << tool << " is not installed";
+  ASSERT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
+  args << file;
+  const ProcessResult run = RunProgram(program, args);
+  EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+}
+
+TEST(Validators, DesktopEntryPassesDesktopFileValidate) {
+  Validate("desktop-file-validate", {}, Q(VARNELLO_DESKTOP_FILE));
+}
+
+TEST(Validators, MetainfoPassesAppstreamcliValidate) {
+  Validate("appstreamcli", {Q("validate"), Q("--no-net"), Q("--explain")}, Q(VARNELLO_METAINFO_FILE));
+}
+
+}  // namespace
+}  // namespace vn
