@@ -42,22 +42,23 @@ configure_file(${PROJECT_SOURCE_DIR}/resources/${VARNELLO_APP_ID}.metainfo.xml.i
                @ONLY)
 install(FILES ${VARNELLO_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# Manual pages, compressed as Debian installs them where gzip is at hand.
+# Manual pages, compressed as Debian installs them where gzip is at hand. Both happen at configure
+# time, so that an install needs no build target beyond the programs.
 find_program(VARNELLO_GZIP gzip)
-set(varnello_man_outputs)
+set(varnello_man_pages)
 foreach(page varnello.1 varnello-chart.1)
   set(man_page ${PROJECT_BINARY_DIR}/share/man/man1/${page})
   configure_file(${PROJECT_SOURCE_DIR}/resources/man/${page}.in ${man_page} @ONLY)
   if(VARNELLO_GZIP)
     # -n leaves out the name and time stamp, so that the package is the same at every build.
-    add_custom_command(OUTPUT ${man_page}.gz
-                       COMMAND ${VARNELLO_GZIP} -9 -n -c ${man_page} > ${man_page}.gz
-                       DEPENDS ${man_page}
-                       COMMENT "Compressing the manual page ${page}")
-    list(APPEND varnello_man_outputs ${man_page}.gz)
+    execute_process(COMMAND ${VARNELLO_GZIP} -9 -n -c ${man_page} OUTPUT_FILE ${man_page}.gz
+                    RESULT_VARIABLE gzip_result)
+    if(NOT gzip_result EQUAL 0)
+      message(FATAL_ERROR "gzip could not compress ${man_page}")
+    endif()
+    list(APPEND varnello_man_pages ${man_page}.gz)
   else()
-    list(APPEND varnello_man_outputs ${man_page})
+    list(APPEND varnello_man_pages ${man_page})
   endif()
 endforeach()
-add_custom_target(varnello_man ALL DEPENDS ${varnello_man_outputs})
-install(FILES ${varnello_man_outputs} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${varnello_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
