@@ -123,6 +123,41 @@ TEST_F(InstalledLayout, InstalledChartToolRuns) {
   EXPECT_EQ(json.value(Q("cells")).toArray().at(6).toArray().at(4).toString().trimmed(), Q("$786.70"));
 }
 
+// The Debian package: named by version and architecture, its dependencies found by dpkg-shlibdeps,
+// and holding the installed layout under /usr.
+TEST(DebianPackage, DeclaresTheLinkedLibrariesAndHoldsTheLayout) {
+  for (const char* tool : {"dpkg-deb", "dpkg-shlibdeps", "dpkg"})
+    if (QStandardPaths::findExecutable(Q(tool)).isEmpty()) GTEST_SKIP() << tool << " is not installed";
+  QTemporaryDir out;
+  ASSERT_TRUE(out.isValid());
+  const QString cpack = QFileInfo(Q(VARNELLO_CMAKE)).dir().filePath(Q("cpack"));
+  const ProcessResult made = RunProgram(cpack, {Q("--config"), Q(VARNELLO_BUILD_DIR "/CPackConfig.cmake"),
+                                                Q("-G"), Q("DEB"), Q("-B"), out.path()});
+  ASSERT_EQ(made.exitCode, 0) << made.out.toStdString() << made.err.toStdString();
+  const ProcessResult arch = RunProgram(Q("dpkg"), {Q("--print-architecture")});
+  const QString deb =
+      out.filePath(Q("varnello_" VARNELLO_VERSION "_") + QString::fromUtf8(arch.out).trimmed() + Q(".deb"));
+  ASSERT_TRUE(QFileInfo(deb).isFile()) << QDir(out.path()).entryList().join(u' ').toStdString();
+
+  const ProcessResult fields =
+      RunProgram(Q("dpkg-deb"), {Q("--field"), deb, Q("Package"), Q("Version"), Q("Depends")});
+  ASSERT_EQ(fields.exitCode, 0) << fields.err.toStdString();
+  const QString control = QString::fromUtf8(fields.out);
+  EXPECT_TRUE(control.contains(Q("Package: varnello\n"))) << control.toStdString();
+  EXPECT_TRUE(control.contains(Q("Version: " VARNELLO_VERSION "\n"))) << control.toStdString();
+  // The window's libraries; the SVG one also carries the plugins that draw the toolbar's icons.
+  for (const char* library : {"libqt6widgets6", "libqt6svg6", "libqt6network6", "libqt6printsupport6"})
+    EXPECT_TRUE(control.contains(Q(library))) << library << " missing from " << control.toStdString();
+
+  const ProcessResult contents = RunProgram(Q("dpkg-deb"), {Q("--contents"), deb});
+  ASSERT_EQ(contents.exitCode, 0);
+  for (const char* path :
+       {"./usr/bin/varnello", "./usr/bin/varnello-chart", "./usr/share/varnello/varnello.hlp",
+        "./usr/share/applications/varnello.desktop", "./usr/share/metainfo/" VARNELLO_APP_ID ".metainfo.xml",
+        "./usr/share/icons/hicolor/48x48/apps/varnello.png"})
+    EXPECT_TRUE(contents.out.contains(QByteArray(path) + '\n')) << path;
+}
+
 // Runs a validator on a file, or skips when the validator is not installed.
 void Validate(const char* tool, QStringList args, const QString& file) {
   const QString program = QStandardPaths::findExecutable(Q(tool));
