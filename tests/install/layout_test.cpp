@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -156,6 +157,39 @@ TEST(DebianPackage, DeclaresTheLinkedLibrariesAndHoldsTheLayout) {
         "./usr/share/applications/varnello.desktop", "./usr/share/metainfo/" VARNELLO_APP_ID ".metainfo.xml",
         "./usr/share/icons/hicolor/48x48/apps/varnello.png"})
     EXPECT_TRUE(contents.out.contains(QByteArray(path) + '\n')) << path;
+}
+
+TEST(ManualPages, RenderWithoutWarningsAndDocumentEveryOption) {
+  const QString manDir = Q(VARNELLO_BUILD_DIR "/share/man/man1/");
+  const QString groff = QStandardPaths::findExecutable(Q("groff"));
+  for (const char* page : {"varnello.1", "varnello-chart.1"}) {
+    SCOPED_TRACE(page);
+    ASSERT_TRUE(QFileInfo(manDir + Q(page)).isFile());
+    if (groff.isEmpty()) continue;
+    const ProcessResult render =
+        RunProgram(groff, {Q("-man"), Q("-Tutf8"), Q("-ww"), Q("-z"), manDir + Q(page)});
+    EXPECT_EQ(render.exitCode, 0);
+    EXPECT_TRUE(render.err.isEmpty()) << render.err.toStdString();
+  }
+  // Every option in the table of the tool's own help has an entry (a .B, .BI or .BR line) in the page.
+  const ProcessResult help = RunProgram(Q(VARNELLO_BUILD_DIR "/bin/varnello-chart"), {Q("--help")});
+  ASSERT_EQ(help.exitCode, 0);
+  const QString source = QString::fromUtf8(Read(manDir + Q("varnello-chart.1")));
+  static const QRegularExpression tableOption(Q("^ +(?:-[a-z], )?(--[a-z][a-z-]*)"),
+                                              QRegularExpression::MultilineOption);
+  QStringList options;
+  for (auto it = tableOption.globalMatch(QString::fromUtf8(help.out)); it.hasNext();)
+    options << it.next().captured(1);
+  EXPECT_GE(options.size(), 12) << options.join(u' ').toStdString();
+  for (const QString& name : options) {
+    QString escaped = name;
+    escaped.replace(u'-', Q("\\-"));
+    // Not a prefix of a longer name: --payment is not found in --payment-step.
+    const QRegularExpression entry(
+        Q("^\\.B[IR]? .*") + QRegularExpression::escape(escaped) + Q("(?![a-z]|\\\\-)"),
+        QRegularExpression::MultilineOption);
+    EXPECT_TRUE(entry.match(source).hasMatch()) << name.toStdString() << " has no entry in varnello-chart.1";
+  }
 }
 
 // Runs a validator on a file, or skips when the validator is not installed.
