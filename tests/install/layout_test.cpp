@@ -61,10 +61,7 @@ class InstalledLayout : public ::testing::Test {
     delete prefix_;
     prefix_ = nullptr;
   }
-  void SetUp() override {
-    if (HasFailure()) GTEST_SKIP();
-    ASSERT_NE(prefix_, nullptr);
-  }
+  void SetUp() override { ASSERT_NE(prefix_, nullptr); }
   static QString Path(const QString& relative) { return prefix_->filePath(relative); }
 
   static QTemporaryDir* prefix_;
