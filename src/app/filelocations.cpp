@@ -40,9 +40,8 @@ SettingsProbe SettingsProbe::FileSystem() {
   probe.hasSettingsFile = [](const QString& folder) { return QFileInfo(FindSettingsFile(folder)).isFile(); };
   // access() rather than the permission bits: it also answers for read-only mounts and ACLs.
   probe.canWrite = [](const QString& folder) {
-    const QByteArray path = QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder);
-    return QFileInfo(folder.isEmpty() ? QStringLiteral(".") : folder).isDir() &&
-           ::access(path.constData(), W_OK | X_OK) == 0;
+    const QString dir = folder.isEmpty() ? QStringLiteral(".") : folder;
+    return QFileInfo(dir).isDir() && ::access(QFile::encodeName(dir).constData(), W_OK | X_OK) == 0;
   };
   probe.isFile = [](const QString& path) { return QFileInfo(path).isFile(); };
   return probe;
@@ -55,11 +54,15 @@ SettingsEnvironment SettingsEnvironment::Current() {
 QString SettingsFolder(const QString& programFolder, const SettingsEnvironment& env,
                        const SettingsProbe& probe) {
   const QString folder = WithSlash(programFolder);
-  if (probe.hasSettingsFile(folder)) return folder;
-  const bool installed =
-      !probe.isFile(folder + HelpName()) &&
-      probe.isFile(QDir::cleanPath(folder + QLatin1String(kInstalledDataFolder) + HelpName()));
-  if (!installed && probe.canWrite(folder)) return folder;
+  // The save writes a temporary file beside the settings file: a folder that cannot be written
+  // fails every save, whether or not a settings file is there.
+  if (probe.canWrite(folder)) {
+    if (probe.hasSettingsFile(folder)) return folder;
+    const bool installed =
+        !probe.isFile(folder + HelpName()) &&
+        probe.isFile(QDir::cleanPath(folder + QLatin1String(kInstalledDataFolder) + HelpName()));
+    if (!installed) return folder;
+  }
   QString base = env.xdgConfigHome;
   if (!QDir::isAbsolutePath(base)) base = WithSlash(env.home) + QStringLiteral(".config");
   return WithSlash(QDir::cleanPath(base)) + QStringLiteral("varnello/");

@@ -36,12 +36,13 @@ struct SettingsEnvironment {
 };
 
 // The folder, with a trailing '/', that holds the settings file:
-// - programFolder when a settings file is there already;
+// - programFolder when it can be written and holds a settings file already;
 // - programFolder when it can be written and is not the bin folder of an installed layout (the
 //   help document in ../share/varnello/ and none beside the program), so that an installed program
 //   run by an administrator does not leave a file in the system's program folder;
 // - otherwise $XDG_CONFIG_HOME/varnello/, or <home>/.config/varnello/ when XDG_CONFIG_HOME is unset,
-//   empty or not absolute.
+//   empty or not absolute. A settings file in a folder that cannot be written is not used: every
+//   save would fail there.
 QString SettingsFolder(const QString& programFolder, const SettingsEnvironment& env,
                        const SettingsProbe& probe);
 

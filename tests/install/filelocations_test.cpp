@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         FolderRow{"portable", false, true, true, false, "/cfg", "/opt/vn/bin/"},
         FolderRow{"portable_without_help", false, true, false, false, "", "/opt/vn/bin/"},
         FolderRow{"build_folder_beside_a_share", false, true, true, true, "/cfg", "/opt/vn/bin/"},
-        FolderRow{"existing_file_in_readonly_folder", true, false, true, false, "/cfg", "/opt/vn/bin/"},
+        // Every save there would fail: the config folder instead.
+        FolderRow{"existing_file_in_readonly_folder", true, false, true, false, "/cfg", "/cfg/varnello/"},
         FolderRow{"existing_file_in_installed_layout", true, true, false, true, "/cfg", "/opt/vn/bin/"},
         FolderRow{"readonly_with_xdg", false, false, false, true, "/cfg", "/cfg/varnello/"},
         FolderRow{"readonly_with_xdg_slash", false, false, false, true, "/cfg//", "/cfg/varnello/"},
