@@ -13,8 +13,9 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils poppler-utils imagemagick
   python3 openssl clang-14 libclang-rt-14-dev locales
-  # The format check, the validators of the desktop entry and metainfo, dpkg-shlibdeps for cpack.
-  clang-format-14 desktop-file-utils appstream dpkg-dev
+  # The format check, the validators of the desktop entry and metainfo, and what cpack's DEB
+  # generator runs to find the dependencies (dpkg-shlibdeps, and file to tell the binaries).
+  clang-format-14 desktop-file-utils appstream dpkg-dev file
   # A print server for the printing tests.
   cups cups-client
 )

@@ -124,7 +124,8 @@ TEST_F(InstalledLayout, InstalledChartToolRuns) {
 // The Debian package: named by version and architecture, its dependencies found by dpkg-shlibdeps,
 // and holding the installed layout under /usr.
 TEST(DebianPackage, DeclaresTheLinkedLibrariesAndHoldsTheLayout) {
-  for (const char* tool : {"dpkg-deb", "dpkg-shlibdeps", "dpkg"})
+  // cpack runs file to find the binaries for dpkg-shlibdeps.
+  for (const char* tool : {"dpkg-deb", "dpkg-shlibdeps", "dpkg", "file"})
     if (QStandardPaths::findExecutable(Q(tool)).isEmpty()) GTEST_SKIP() << tool << " is not installed";
   QTemporaryDir out;
   ASSERT_TRUE(out.isValid());
