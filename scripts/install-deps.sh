@@ -1,15 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Varnello need, where missing.
+# Installs the Debian packages Varnello needs, where missing. Usage: install-deps.sh [run|test]
+#   run   what building and running the program and the chart tool need
+#   test  that and what the test suite, the benchmarks, the format check and packaging need (default)
 set -euo pipefail
 
-packages=(
+run_packages=(
   cmake make g++ pkg-config
-  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev libssl3 ca-certificates
+  qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev libssl3 ca-certificates
   fonts-liberation fonts-dejavu-core
+)
+test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils poppler-utils imagemagick
   python3 openssl clang-14 libclang-rt-14-dev locales
+  # The format check, the validators of the desktop entry and metainfo, and what cpack's DEB
+  # generator runs to find the dependencies (dpkg-shlibdeps, and file to tell the binaries).
+  clang-format-14 desktop-file-utils appstream dpkg-dev file
+  # A print server for the printing tests.
+  cups cups-client
 )
+
+set_name=${1:-test}
+case $set_name in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: install-deps.sh [run|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -19,6 +19,7 @@
 
 #include "app/appcontroller.h"
 #include "app/appresources.h"
+#include "app/filelocations.h"
 #include "app/mainwindow_parts.h"
 #include "app/url.h"
 #include "engine/defaults.h"
@@ -197,7 +198,7 @@ void TfrmMain::FormCreate(QObject* sender) {
   app.OnHint = [this] { ApplicationHint(this); };
   InstallHintTracker();
   // 8.
-  app.SetHelpFile(programFolder_ + S(product::kHelpFileName));
+  app.SetHelpFile(HelpFilePath(programFolder_));
   // 9.
   InstallReportPreview();
   // 10.
@@ -218,7 +219,7 @@ void TfrmMain::ReadSavedValues() {
                       {"Payment", defaults::kPayment, &CalcState::PaymentValue}};
   for (const Key& key : keys) state_.*key.field = key.fallback;
   try {
-    TIniFile ini(FindSettingsFile(programFolder_));
+    TIniFile ini(SettingsFilePath(programFolder_));
     for (const Key& key : keys) {
       double value = key.fallback;
       // A value that is no number (hand-edited, garbage) counts as missing: the key's default.
@@ -236,7 +237,7 @@ void TfrmMain::ReadMakerSettings() {
   suggestEmail_ = S(product::kDefaultSuggestEmail);
   QString home;
   try {
-    TIniFile ini(FindSettingsFile(programFolder_));
+    TIniFile ini(SettingsFilePath(programFolder_));
     auto read = [&ini](const char* section, const char* key, QString& into) {
       const QString value = ini.ReadString(S(section), S(key), QString());
       if (PlainAddress(value)) into = value;
@@ -489,15 +490,14 @@ void TfrmMain::SaveValuesAtExit() {
                                                    {"Payment", state_.PaymentValue}};
   QString failed;
   try {
-    TIniFile ini(FindSettingsFile(programFolder_));
+    TIniFile ini(SettingsFilePathForWriting(programFolder_));
     failed = QFileInfo(ini.FileName()).absoluteFilePath();
     for (const auto& [key, value] : values)
       ini.WriteString(S(kSection), S(key), Q(FormatGeneral(value, 15, rs_)));
     ini.UpdateFile();
     failed.clear();
   } catch (const std::exception&) {
-    if (failed.isEmpty())
-      failed = QFileInfo(programFolder_ + S(product::kSettingsFileName)).absoluteFilePath();
+    if (failed.isEmpty()) failed = QFileInfo(SettingsFilePath(programFolder_)).absoluteFilePath();
   }
   // Reported after the catch block; the window closes all the same.
   if (!failed.isEmpty()) ShowInformation(S("Unable to write to ") + failed);

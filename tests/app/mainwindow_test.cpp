@@ -61,6 +61,10 @@ class MainWindow : public ::testing::Test {
 
   QString Folder() const { return dir.path() + QLatin1Char('/'); }
   QString IniPath() const { return Folder() + Q("Varnello.ini"); }
+  // Where a program whose own folder cannot be written keeps its settings: never the user's own.
+  QString ConfigFolder() const { return Folder() + Q("config/"); }
+  void SetUp() override { qputenv("XDG_CONFIG_HOME", QFile::encodeName(ConfigFolder())); }
+  void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
   void WriteIni(const QByteArray& bytes, const QString& name = Q("Varnello.ini")) {
     QFile f(Folder() + name);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -244,15 +248,35 @@ TEST_F(MainWindow, ValuesWrittenAreThoseOfTheLastTableInEveryMode) {
                                                     Q("Term=360"), Q("Payment=1000")}));
 }
 
-TEST_F(MainWindow, UnwritableSettingsFileIsReportedAndTheWindowStillCloses) {
+TEST_F(MainWindow, UnwritableProgramFolderKeepsTheValuesInTheConfigFolder) {
   // A folder path through a regular file: nothing can be created there, not even as root.
   QFile blocker(Folder() + Q("blocker"));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
   Start(Folder() + Q("blocker/"));
+  TypeInto(Loan(), Q("6000"));
   Close();
   EXPECT_FALSE(w->isVisible());
-  EXPECT_EQ(Messages(), QStringList({Q("Unable to write to ") + Folder() + Q("blocker/Varnello.ini")}));
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'|').toStdString();
+  EXPECT_EQ(Lines(ReadAll(ConfigFolder() + Q("varnello/Varnello.ini"))),
+            QStringList(
+                {Q("[LastValues]"), Q("Loan=6000"), Q("Interest=8.75"), Q("Term=360"), Q("Payment=786.7")}));
+  // The next start reads them back from there.
+  Start(Folder() + Q("blocker/"));
+  EXPECT_DOUBLE_EQ(Loan()->Value(), 6000);
+  EXPECT_EQ(Cell(0, 6), Q(" $6,000"));
+}
+
+TEST_F(MainWindow, UnwritableSettingsFileIsReportedAndTheWindowStillCloses) {
+  QFile blocker(Folder() + Q("blocker"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(Folder() + Q("blocker/config")));
+  Start(Folder() + Q("blocker/"));
+  Close();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(Messages(),
+            QStringList({Q("Unable to write to ") + Folder() + Q("blocker/config/varnello/Varnello.ini")}));
 }
 
 struct LayoutRow {

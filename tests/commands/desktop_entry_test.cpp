@@ -1,11 +1,12 @@
 // The desktop entry installer: the entry and icon land in the user's data folders, and Exec names the
-// program exactly, whatever characters its path holds.
+// program exactly, whatever characters its path holds, in a form the desktop-entry validator accepts.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -83,6 +84,15 @@ TEST(DesktopEntry, InstallsEntryAndIconWithTheProgramsAbsolutePath) {
     EXPECT_EQ(ExecArgument(Value(entry, QStringLiteral("Exec"))), QFileInfo(program).canonicalFilePath());
     EXPECT_TRUE(
         QFileInfo::exists(dir.filePath(QStringLiteral("data/icons/hicolor/scalable/apps/varnello.svg"))));
+
+    // The rewritten Exec quoting must satisfy the platform's own reader, where it is installed.
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    if (!validator.isEmpty()) {
+      QProcess validate;
+      validate.start(validator, {dir.filePath(QStringLiteral("data/applications/varnello.desktop"))});
+      ASSERT_TRUE(validate.waitForFinished(30000));
+      EXPECT_EQ(validate.exitCode(), 0) << validate.readAllStandardOutput().toStdString();
+    }
   }
 }
 
