@@ -4,7 +4,7 @@
 #include <clocale>
 #include <fstream>
 
-#include "cli/pdf_output.h"
+#include "cli/pdf_helper.h"
 #include "cli/writers.h"
 #include "engine/errors.h"
 #include "engine/tables.h"
@@ -61,7 +61,8 @@ ChartBuild BuildChart(const CliOptions& options, const RegionalSettings& rs) {
   return build;
 }
 
-int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                 ChartPdfWriter pdfWriter) {
   CliOptions options;
   std::string error;
   if (!ParseChartOptions(args, options, error)) {
@@ -71,6 +72,12 @@ int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::o
   if (options.help) {
     out << ChartUsage();
     return 0;
+  }
+  if (options.format == ChartFormat::kPdf && pdfWriter == nullptr) {
+    out.flush();
+    const int pdfStatus = RunChartPdfHelper(args, error);
+    if (!error.empty()) err << "varnello-chart: " << error << "\n";
+    return pdfStatus;
   }
 
   RegionalSettings rs = RegionalSettings::UnitedStates();
@@ -94,7 +101,7 @@ int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::o
 
   if (options.format == ChartFormat::kPdf) {
     if (status != 0) return status;  // no chart to print
-    const int pdfStatus = WriteChartPdf(build.chart, options.output, error);
+    const int pdfStatus = pdfWriter(build.chart, options.output, error);
     if (pdfStatus != 0) err << "varnello-chart: " << error << "\n";
     return pdfStatus;
   }

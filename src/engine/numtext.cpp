@@ -54,17 +54,48 @@ void ExactDigits(double magnitude, std::string& digits, int& exponent) {
   exponent = power + 1;
 }
 
+// Guard digits beyond the last kept one that the fast path asks to_chars for.
+constexpr int kGuardDigits = 3;
+
+// The first `significant` digits of a positive double, correctly rounded by to_chars, and the
+// exponent of that rounded value: magnitude ~ 0.d1d2... x 10^exponent.
+void RoundedDigits(double magnitude, int significant, std::string& digits, int& exponent) {
+  char buf[64];
+  const auto res =
+      std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, significant - 1);
+  const char* e = std::find(buf, res.ptr, 'e');
+  digits.assign(1, buf[0]);
+  if (e - buf > 2) digits.append(buf + 2, static_cast<std::size_t>(e - buf - 2));
+  int power = 0;
+  std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), res.ptr, power);
+  exponent = power + 1;
+}
+
 // Rounds to at most `precision` significant digits and at most `decimals` decimals, half away
 // from zero: only the first dropped digit of the exact expansion decides.
+//
+// The digits come from to_chars at precision + kGuardDigits significant digits, which is
+// correctly rounded, so its dropped part differs from the exact one by at most half a unit of its
+// last digit. The decision is then exact unless that part reads 5 followed by zeros (a tie, or
+// within half a unit of one): only then is the exact expansion needed. A carry in to_chars (9.99...
+// becoming 10.0...) leaves the kept digits as rounding the exact ones up would give them, and a
+// dropped part of zeros, so it needs no special case.
 Decimal RoundDecimal(double v, int precision, int decimals) {
   Decimal d;
   if (v == 0) return d;
   precision = std::clamp(precision, 1, 30);
+  const double magnitude = std::fabs(v);
   std::string digits;
   int exponent = 0;
-  ExactDigits(std::fabs(v), digits, exponent);
-  const int keep = std::min(precision, exponent + std::min(decimals, kNoDecimalLimit));
+  RoundedDigits(magnitude, precision + kGuardDigits, digits, exponent);
+  int keep = std::min(precision, exponent + std::min(decimals, kNoDecimalLimit));
   if (keep < 0) return d;
+  if (static_cast<std::size_t>(keep) < digits.size() && digits[keep] == '5' &&
+      digits.find_first_not_of('0', static_cast<std::size_t>(keep) + 1) == std::string::npos) {
+    ExactDigits(magnitude, digits, exponent);
+    keep = std::min(precision, exponent + std::min(decimals, kNoDecimalLimit));
+    if (keep < 0) return d;
+  }
   const bool up = static_cast<std::size_t>(keep) < digits.size() && digits[keep] >= '5';
   if (static_cast<std::size_t>(keep) < digits.size()) digits.resize(static_cast<std::size_t>(keep));
   if (up) {

@@ -356,6 +356,66 @@ TEST(ChartBinary, ExitStatusAndStreams) {
   EXPECT_EQ(run.out.rfind("Chart of Monthly Payments\n", 0), 0u) << run.out;
 }
 
+// The tool maps no Qt library for text, CSV or JSON: read from its own memory map, which it
+// cannot show us, so through the dynamic loader's list of what it loaded.
+TEST(ChartBinary, TextCsvJsonLoadNoQt) {
+  const std::string tool = VARNELLO_CHART;
+  for (const char* format : {"text", "csv", "json"}) {
+    SCOPED_TRACE(format);
+    const ToolRun run =
+        Shell("LD_DEBUG=libs '" + tool + "' --regional us --format " + format + " 2>&1 >/dev/null");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("libc.so"), std::string::npos) << run.out;  // the trace itself works
+    EXPECT_EQ(run.out.find("libQt"), std::string::npos) << run.out;
+  }
+}
+
+// --format pdf goes through varnello-chart-pdf: beside the tool (the build folder), in the
+// install's helper folder relative to the tool, and a clear failure where neither holds it.
+TEST(ChartBinary, PdfThroughTheHelperProgram) {
+  TempDir dir;
+  ASSERT_TRUE(dir.Ok());
+  const std::string tool = VARNELLO_CHART;
+  const ToolRun built = Shell("'" + tool + "' --regional us --mode term --output '" + dir.File("a.pdf") +
+                              "' --format pdf 2>&1");
+  ASSERT_EQ(built.status, 0) << built.out;
+  EXPECT_EQ(built.out, "");
+  EXPECT_EQ(ReadFile(dir.File("a.pdf")).rfind("%PDF-", 0), 0u);
+  if (std::system("command -v pdftotext > /dev/null 2>&1") == 0) {
+    const ToolRun text = Shell("pdftotext '" + dir.File("a.pdf") + "' -");
+    EXPECT_NE(text.out.find("Chart of Terms in Months"), std::string::npos) << text.out;
+  }
+
+  // An installed layout: bin/varnello-chart and <helper folder>/varnello-chart-pdf.
+  fs::create_directories(dir.File("prefix/bin"));
+  fs::create_directories(fs::path(dir.File("prefix/bin")) / VARNELLO_CHART_PDF_FROM_BIN);
+  const fs::path installedTool = dir.File("prefix/bin/varnello-chart");
+  fs::copy_file(tool, installedTool);
+  fs::copy_file(VARNELLO_CHART_PDF,
+                fs::path(dir.File("prefix/bin")) / VARNELLO_CHART_PDF_FROM_BIN / "varnello-chart-pdf");
+  const ToolRun installed = Shell("'" + installedTool.string() + "' --regional us --format pdf -o '" +
+                                  dir.File("b.pdf") + "' 2>&1");
+  EXPECT_EQ(installed.status, 0) << installed.out;
+  EXPECT_EQ(ReadFile(dir.File("b.pdf")).rfind("%PDF-", 0), 0u);
+
+  // The helper's own failures come back with their status and message.
+  const ToolRun unwritable = Shell("'" + installedTool.string() + "' --regional us --format pdf -o '" +
+                                   dir.File("no/such/folder/c.pdf") + "' 2>&1");
+  EXPECT_EQ(unwritable.status, 1);
+  EXPECT_NE(unwritable.out.find("c.pdf"), std::string::npos) << unwritable.out;
+
+  // Neither beside the tool nor in the helper folder; PATH and the working folder do not count.
+  fs::create_directories(dir.File("alone"));
+  const fs::path aloneTool = dir.File("alone/varnello-chart");
+  fs::copy_file(tool, aloneTool);
+  fs::copy_file(VARNELLO_CHART_PDF, dir.File("varnello-chart-pdf"));
+  const ToolRun alone = Shell("cd '" + dir.File("") + "' && PATH='" + dir.File("") + ":$PATH' '" +
+                              aloneTool.string() + "' --format pdf -o '" + dir.File("d.pdf") + "' 2>&1");
+  EXPECT_EQ(alone.status, 1);
+  EXPECT_NE(alone.out.find("PDF output needs varnello-chart-pdf"), std::string::npos) << alone.out;
+  EXPECT_FALSE(fs::exists(dir.File("d.pdf")));
+}
+
 // --regional system takes the locale of the environment, while arguments keep their point.
 TEST(ChartBinary, SystemRegionalSettings) {
   const std::string tool = VARNELLO_CHART;
