@@ -175,7 +175,8 @@ entered inputs, stepped by the chosen increments.
                        csv: the 12 x 8 grid cells, RFC 4180 quoting
                        json: {"mode", "cells", "loanStepText", "rateStepText",
                        "paymentStepText"} and "error" ("math" or "conversion")
-                       pdf: the one-page payment chart (needs --output)
+                       pdf: the one-page payment chart (needs --output),
+                       drawn by varnello-chart-pdf from the install
   -o, --output FILE    write to FILE instead of standard output
   -h, --help           show this help
 

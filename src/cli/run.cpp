@@ -82,7 +82,9 @@ int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::o
 
   RegionalSettings rs = RegionalSettings::UnitedStates();
   if (options.regional == RegionalSource::kSystem) {
-    std::setlocale(LC_ALL, "");
+    // Only the categories the number texts read: the rest would cost start-up and change nothing.
+    std::setlocale(LC_NUMERIC, "");
+    std::setlocale(LC_MONETARY, "");
     rs = RegionalSettings::FromSystemLocale();
   }
 
