@@ -97,6 +97,31 @@ TNumEdit* NewMoneyInput(QWidget* parent, const RegionalSettings& rs, const char*
 
 }  // namespace
 
+OfferStart CentreOffer(const CalcState& state, const RegionalSettings& rs) {
+  OfferStart start{state.LoanValue, state.RateValue, static_cast<int>(std::lround(state.TermValue))};
+  CellInputs in;
+  in.mode = state.CalcMode;
+  in.loan = state.LoanValue;
+  in.rate = state.RateValue;
+  in.term = state.TermValue;
+  in.payment = state.PaymentValue;
+  try {
+    const CellLoan cell =
+        LoanOfCell(in, kCentreColumn, kCentreRow, rs.currencyDecimals, PaymentRounding::kNearest, rs);
+    const double unit = std::pow(10.0, rs.currencyDecimals);
+    start.loan = static_cast<double>(cell.terms.loan) / unit;
+    start.rate = static_cast<double>(cell.terms.rateMilli) / 1000;
+    // Offer A repays by level payments, so an open term becomes the nearest whole month.
+    if (cell.openTerm)
+      start.term = static_cast<int>(std::lround(cell.cellValue));
+    else
+      start.term = cell.terms.term;
+  } catch (const std::exception&) {
+    // The grid showed the same failure; the inputs are what is left.
+  }
+  return start;
+}
+
 TfrmCompareOffers::TfrmCompareOffers(const Services& services, RegionalSettings rs, OfferStart start,
                                      QString settingsFile, QWidget* parent)
     : QWidget(parent, Qt::Window),

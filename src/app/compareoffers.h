@@ -15,6 +15,7 @@
 
 #include "engine/offer.h"
 #include "engine/regional.h"
+#include "engine/tables.h"
 #include "platform/services.h"
 
 class QLabel;
@@ -33,6 +34,11 @@ struct OfferStart {
   double rate = 8.75;  // percent
   int term = 360;      // months
 };
+
+// Offer A of the grid's centre cell in the state's mode: the cell's computed value takes the place
+// of its input (a loan-mode loan, a rate-mode rate, a term-mode term rounded to whole months).
+// Where the centre cannot be computed, the recorded inputs.
+OfferStart CentreOffer(const CalcState& state, const RegionalSettings& rs);
 
 class TfrmCompareOffers : public QWidget {
   Q_OBJECT

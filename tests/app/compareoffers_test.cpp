@@ -279,6 +279,44 @@ TEST_F(CompareOffersWindow, RefusedOffersLeaveTheFiguresEmpty) {
   EXPECT_EQ(w->Summary(), Q("Offer A: The term must be at least 1 month."));
 }
 
+TEST(CentreOffer, TheCentreCellOfEachMode) {
+  struct Case {
+    int mode;
+    double loan, rate;
+    int term;
+  };
+  // Default inputs: 100,000, 8.75 %, 360 months, 786.70. The loan-mode centre is what 786.70 buys
+  // (99,999.9484 by the exact formula); the term-mode centre 360.0009 months.
+  const std::vector<Case> cases = {{kModePayment, 100000, 8.75, 360},
+                                   {kModeLoan, 99999.95, 8.75, 360},
+                                   {kModeRate, 100000, 8.75, 360},
+                                   {kModeTerm, 100000, 8.75, 360}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    CalcState state;
+    state.CalcMode = c.mode;
+    state.LoanValue = 100000;
+    state.RateValue = 8.75;
+    state.TermValue = 360;
+    state.PaymentValue = 786.7;
+    const OfferStart start = CentreOffer(state, RegionalSettings::UnitedStates());
+    EXPECT_DOUBLE_EQ(start.loan, c.loan);
+    EXPECT_DOUBLE_EQ(start.rate, c.rate);
+    EXPECT_EQ(start.term, c.term);
+  }
+  // A centre the formulas cannot compute leaves the inputs.
+  CalcState broken;
+  broken.CalcMode = kModeLoan;
+  broken.LoanValue = 5;
+  broken.RateValue = 99999;
+  broken.TermValue = 360;
+  broken.PaymentValue = 1500;
+  const OfferStart start = CentreOffer(broken, RegionalSettings::UnitedStates());
+  EXPECT_EQ(start.loan, 5);
+  EXPECT_EQ(start.rate, 99999);
+  EXPECT_EQ(start.term, 360);
+}
+
 TEST_F(CompareOffersWindow, ReadsRightToAScreenReaderAndTheKeyboard) {
   Open();
   std::vector<std::string> unnamed, walked;
