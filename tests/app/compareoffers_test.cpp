@@ -11,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -24,6 +26,7 @@
 #include <QTest>
 #include <memory>
 
+#include "app/mainwindow.h"
 #include "platform/tfnpnumericedit.h"
 #include "platform/tnumedit.h"
 #include "support/accessible.h"
@@ -277,6 +280,36 @@ TEST_F(CompareOffersWindow, RefusedOffersLeaveTheFiguresEmpty) {
   w.reset();
   Open({100000, 8.75, 0});
   EXPECT_EQ(w->Summary(), Q("Offer A: The term must be at least 1 month."));
+}
+
+TEST(CompareOffersCommand, OpensOnTheMainWindowsCentreAndReplacesAnEarlierWindow) {
+  QTemporaryDir dir;
+  test::FakeServices fakes;
+  auto main = std::make_unique<TfrmMain>(fakes.services(), dir.path() + QLatin1Char('/'),
+                                         RegionalSettings::UnitedStates());
+  main->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+  auto* command = main->findChild<QAction*>(Q("mnuLoanCompareOffers"));
+  ASSERT_NE(command, nullptr);
+  EXPECT_EQ(command->text(), Q("Compare &Offers..."));
+  auto windows = [&] { return main->findChildren<TfrmCompareOffers*>(); };
+
+  command->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(windows().size(), 1);
+  QPointer<TfrmCompareOffers> first = windows().front();
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_FALSE(first->isModal());
+  EXPECT_EQ(first->RowTexts(TfrmCompareOffers::kPayment)[1], Q("$786.70"));
+
+  // A second command closes the first window, which writes its inputs, and opens a new one.
+  command->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(windows().size(), 1);
+  EXPECT_TRUE(first.isNull());
+  EXPECT_TRUE(QFile::exists(dir.path() + Q("/Varnello.ini")));
+  main->close();
+  QApplication::processEvents();
 }
 
 TEST(CentreOffer, TheCentreCellOfEachMode) {
