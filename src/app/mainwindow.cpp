@@ -18,6 +18,7 @@
 
 #include "app/aboutbox.h"
 #include "app/appresources.h"
+#include "app/compareoffers.h"
 #include "app/disclaim.h"
 #include "app/url.h"
 #include "engine/errors.h"
@@ -420,6 +421,11 @@ void TfrmMain::BuildMenus() {
   file->addAction(actPrint);
   file->addSeparator();
   file->addAction(actExit);
+
+  QMenu* loan = bar->addMenu(S("&Loan"));
+  loan->setObjectName(S("Loan1"));
+  loan->addAction(
+      NewAction("mnuLoanCompareOffers", S("Compare &Offers..."), &TfrmMain::mnuLoanCompareOffersClick));
 
   QMenu* internet = bar->addMenu(S("&Internet"));
   internet->setObjectName(S("Internet1"));
@@ -896,6 +902,15 @@ void TfrmMain::mnuFilePrintClick(QObject*) {
 
 void TfrmMain::mnuFilePrinterSetupClick(QObject*) {
   if (services_.dialogs) SetupPrinter(*services_.dialogs, this);
+}
+
+// A fresh window on the current centre; the one it replaces keeps its inputs as it closes.
+void TfrmMain::mnuLoanCompareOffersClick(QObject*) {
+  if (compareOffers_) compareOffers_->close();
+  compareOffers_ =
+      new TfrmCompareOffers(services_, rs_, CentreOffer(state_, rs_), FindSettingsFile(programFolder_), this);
+  compareOffers_->setAttribute(Qt::WA_DeleteOnClose);
+  compareOffers_->show();
 }
 
 void TfrmMain::ShowUpdate(QObject*) {

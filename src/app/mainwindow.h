@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <exception>
 #include <memory>
@@ -22,6 +23,7 @@ namespace vn {
 
 class ChartSource;
 class TExplorerButton;
+class TfrmCompareOffers;
 class TFnpNumericEdit;
 class TURL;
 class TWebFileInfo;
@@ -101,6 +103,7 @@ class TfrmMain : public QMainWindow, public ExceptionHandler {
   virtual void mnuInternetWebSuggestClick(QObject* sender);
   virtual void mnuInternetEmailSuggestClick(QObject* sender);
   virtual void mnuInternetEmailSupportClick(QObject* sender);
+  virtual void mnuLoanCompareOffersClick(QObject* sender);
 
   void HandleException(QObject* sender, std::exception_ptr e) override { AppOnException(sender, e); }
 
@@ -185,6 +188,7 @@ class TfrmMain : public QMainWindow, public ExceptionHandler {
   bool activatedOnce_ = false;  // the window has been active
   bool coveredByOwnWindow_ = false;
   int handlerDepth_ = 0;  // AppOnException running
+  QPointer<TfrmCompareOffers> compareOffers_;
 };
 
 // The program's windows, created at start in this order; each set while it exists.
