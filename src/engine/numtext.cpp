@@ -251,29 +251,25 @@ std::string GeneralOf(const Decimal& d, int precision, const RegionalSettings& r
   return s;
 }
 
-// The currency form of d as the settings name it, '$' standing for the symbol and '1' for the
-// grouped number with its decimals.
-std::string CurrencyText(const Decimal& d, int decimals, const RegionalSettings& rs) {
+// The currency form as the settings name it, '$' standing for the symbol and '1' for the number,
+// which appendNumber writes.
+template <typename AppendNumber>
+std::string CurrencyForm(bool negative, const RegionalSettings& rs, AppendNumber appendNumber) {
   static constexpr const char* kPositive[] = {"$1", "1$", "$ 1", "1 $"};
   static constexpr const char* kNegative[] = {"($1)", "-$1",  "$-1",   "$1-",  "(1$)", "-1$",
                                               "1-$",  "1$-",  "-1 $",  "-$ 1", "1 $-", "$ 1-",
                                               "$ -1", "1- $", "($ 1)", "(1 $)"};
-  const int form = d.negative ? rs.negativeCurrencyFormat : rs.positiveCurrencyFormat;
-  const char* pattern = d.negative ? (form >= 0 && form < 16 ? kNegative[form] : kNegative[0])
-                                   : (form >= 0 && form < 4 ? kPositive[form] : kPositive[0]);
+  const int form = negative ? rs.negativeCurrencyFormat : rs.positiveCurrencyFormat;
+  const char* pattern = negative ? (form >= 0 && form < 16 ? kNegative[form] : kNegative[0])
+                                 : (form >= 0 && form < 4 ? kPositive[form] : kPositive[0]);
   std::string s;
   for (const char* c = pattern; *c; ++c) {
-    if (*c == '$') {
+    if (*c == '$')
       s += rs.currencySymbol;
-    } else if (*c == '1') {
-      AppendGroupedInteger(s, d, rs.thousandSeparator);
-      if (decimals > 0) {
-        s += rs.decimalSeparator;
-        AppendDigits(s, d, d.exponent, decimals);
-      }
-    } else {
+    else if (*c == '1')
+      appendNumber(s);
+    else
       s.push_back(*c);
-    }
   }
   return s;
 }
@@ -287,7 +283,7 @@ bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
 }  // namespace
 
 std::string CurrencyText(const std::string& magnitude, bool negative, const RegionalSettings& rs) {
-  return CurrencyForm(magnitude, negative, rs);
+  return CurrencyForm(negative, rs, [&](std::string& s) { s += magnitude; });
 }
 
 std::string FormatCurrency(double value, int precision, int decimals, const RegionalSettings& rs) {
@@ -296,7 +292,13 @@ std::string FormatCurrency(double value, int precision, int decimals, const Regi
   const Decimal d = RoundDecimal(value, precision, decimals);
   if (d.exponent > precision)
     return GeneralOf(RoundDecimal(value, precision, kNoDecimalLimit), precision, rs);
-  return CurrencyText(d, decimals, rs);
+  return CurrencyForm(d.negative, rs, [&](std::string& s) {
+    AppendGroupedInteger(s, d, rs.thousandSeparator);
+    if (decimals > 0) {
+      s += rs.decimalSeparator;
+      AppendDigits(s, d, d.exponent, decimals);
+    }
+  });
 }
 
 std::string FormatFixed(double value, int precision, int decimals, const RegionalSettings& rs) {
