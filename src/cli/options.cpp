@@ -365,6 +365,40 @@ entered inputs, stepped by the chosen increments.
   -o, --output FILE    write to FILE instead of standard output
   -h, --help           show this help
 
+Repayment schedule of one grid cell, exact to the cent (text, csv or json):
+  --schedule           the schedule of the loan that a cell of the chosen
+                       mode fixes, instead of the chart
+  --cell C,R           the cell: column 1 to 7, row 1 to 11 (default 4,6, the
+                       centre); in term mode the loan has no fixed term
+  --yearly             one row per loan year, or per calendar year with
+                       --first-payment
+  --first-payment YYYY-MM
+                       date the payments, the first on the 1st of that month
+  --round-payment nearest|up
+                       round the cell's payment to the cent (default nearest)
+  --extra AMOUNT[@N]   add AMOUNT to every payment from payment N (default 1)
+  --lump AMOUNT@N      add AMOUNT once, to payment N
+  --points P           points paid up front, percent of the loan; with
+                       --fees AMOUNT (other prepaid charges) the summary adds
+                       the Annual Percentage Rate, Finance Charge, Amount
+                       Financed and Total of Payments (of the schedule
+                       without extras)
+  csv: n,date,payment,interest,principal,extra,balance and a total row; json:
+  {"inputs", "payment", "rows", "totals"} and "saved" with extras, "apr",
+  "financeCharge", "amountFinanced", "totalOfPayments" with points or fees.
+  Amounts in csv and json are plain decimals with a point, whatever the locale.
+
+Comparison of two offers (text, csv or json):
+  --compare FIELDS     offer B against offer A: A is the --loan, --rate and
+                       --term with the formula's payment in whole cents (and
+                       --points, --fees); B takes FIELDS, a comma-separated
+                       list of rate=PERCENT, points=P, fees=AMOUNT,
+                       term=MONTHS, and the rest from A
+  --keep YEARS         also the cost of each offer over YEARS years
+  json: {"a":{"payment", "finalPayment", "interest", "financeCharge", "apr"},
+  "b":{...}, "breakEven", "simplePayback"} (null where there is none) and
+  "keep" with --keep.
+
 Each mode uses three of the values and two of the increments: payment uses
 loan, term, rate; loan uses payment, term, rate; rate uses loan, term,
 payment; term uses loan, rate, payment. Options take "--name value" or
@@ -373,9 +407,11 @@ payment; term uses loan, rate, payment. Options take "--name value" or
 After a calculation or conversion error the text, CSV and JSON forms still
 show the grid as far as the table was built (nothing for pdf).
 
-Exit status: 0 success; 1 the output could not be written; 2 usage error;
-3 calculation error (no valid results for these inputs); 4 conversion error
-(for example a term that is not a whole number).
+Exit status: 0 success; 1 the output could not be written; 2 usage error
+(also a bad --cell, month or amount, and pdf with --schedule or --compare);
+3 calculation error (no valid results for these inputs) or a schedule that
+cannot be built (its reason on standard error); 4 conversion error (for
+example a term that is not a whole number).
 )";
 }
 

@@ -127,9 +127,31 @@ TEST(ChartTool, ExitStatuses) {
 
 TEST(ChartTool, HelpExplainsEveryOption) {
   const ToolRun run = Tool({"--help"});
-  for (const char* option :
-       {"--mode", "--loan ", "--term", "--rate ", "--payment ", "--loan-step", "--rate-step",
-        "--payment-step", "--regional", "--format", "--output", "--help", "-o,", "-h,"})
+  for (const char* option : {"--mode",
+                             "--loan ",
+                             "--term",
+                             "--rate ",
+                             "--payment ",
+                             "--loan-step",
+                             "--rate-step",
+                             "--payment-step",
+                             "--regional",
+                             "--format",
+                             "--output",
+                             "--help",
+                             "-o,",
+                             "-h,",
+                             "--schedule",
+                             "--cell",
+                             "--yearly",
+                             "--first-payment",
+                             "--round-payment",
+                             "--extra",
+                             "--lump",
+                             "--points",
+                             "--fees",
+                             "--compare",
+                             "--keep"})
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 
