@@ -329,8 +329,8 @@ TEST(ChartBinary, ExitStatusAndStreams) {
   EXPECT_EQ(run.out.rfind("Chart of Monthly Payments\n", 0), 0u) << run.out;
 }
 
-// The tool maps no Qt library for text, CSV or JSON: read from its own memory map, which it
-// cannot show us, so through the dynamic loader's list of what it loaded.
+// Text, CSV and JSON runs load no Qt library, as the dynamic loader's trace of every library it
+// loads shows.
 TEST(ChartBinary, TextCsvJsonLoadNoQt) {
   const std::string tool = VARNELLO_CHART;
   for (const char* format : {"text", "csv", "json"}) {
