@@ -64,6 +64,19 @@ std::int64_t Milli(double v) {
   return kMaxScheduleBalance + 1;
 }
 
+// Offers alike in every payment and charge: neither becomes the cheaper loan.
+bool SameCost(const OfferComparison& c) {
+  if (c.a.costs.prepaid != c.b.costs.prepaid ||
+      c.a.result.schedule.rows.size() != c.b.result.schedule.rows.size())
+    return false;
+  for (std::size_t i = 0; i < c.a.result.schedule.rows.size(); ++i) {
+    const ScheduleRow& a = c.a.result.schedule.rows[i];
+    const ScheduleRow& b = c.b.result.schedule.rows[i];
+    if (a.payment + a.extra != b.payment + b.extra) return false;
+  }
+  return true;
+}
+
 QString Payments(int n) { return n == 1 ? S("1 payment") : QString::number(n) + S(" payments"); }
 
 QString CsvField(const QString& text) {
@@ -187,7 +200,7 @@ void TfrmCompareOffers::BuildControls() {
   inputs->addWidget(edtChargesA, 5, 1);
   inputs->addWidget(edtChargesB, 5, 2);
   caption("&Keep the loan (years)", 6, edtKeepYears);
-  inputs->addWidget(edtKeepYears, 6, 2);
+  inputs->addWidget(edtKeepYears, 6, 1);  // for both offers
   inputs->setColumnStretch(3, 1);
   layout->addLayout(inputs);
 
@@ -200,7 +213,8 @@ void TfrmCompareOffers::BuildControls() {
   tblComparison->setTabKeyNavigation(false);  // Tab leaves the table; the arrows move within it
   tblComparison->setWordWrap(false);
   tblComparison->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  tblComparison->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  tblComparison->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  tblComparison->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   tblComparison->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   tblComparison->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (int r = 0; r < kRowCount; ++r)
@@ -209,7 +223,11 @@ void TfrmCompareOffers::BuildControls() {
       item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       tblComparison->setItem(r, c, item);
     }
-  layout->addWidget(tblComparison, 1);
+  // Tall enough for every row and no more, so that no empty rows show under the figures.
+  tblComparison->setFixedHeight(tblComparison->horizontalHeader()->sizeHint().height() +
+                                kRowCount * tblComparison->verticalHeader()->defaultSectionSize() +
+                                2 * tblComparison->frameWidth());
+  layout->addWidget(tblComparison);
 
   lblBreakEven = new QLabel(this);
   lblBreakEven->setObjectName(S("lblBreakEven"));
@@ -259,7 +277,8 @@ void TfrmCompareOffers::BuildControls() {
   setTabOrder(btnCopy, btnSaveCsv);
   setTabOrder(btnSaveCsv, btnPrint);
   setTabOrder(btnPrint, btnClose);
-  resize(560, 520);
+  resize(560, sizeHint().height());
+  if (parentWidget()) move(parentWidget()->geometry().center() - rect().center());
 }
 
 void TfrmCompareOffers::LoadInputs() {
@@ -414,8 +433,8 @@ void TfrmCompareOffers::ShowComparison() {
 
   const Money upFront = c.b.costs.prepaid - c.a.costs.prepaid;
   const Money saving = c.a.payment - c.b.payment;
-  if (upFront == 0 && c.a.costs.totalOfPayments == c.b.costs.totalOfPayments &&
-      c.a.result.schedule.totals.payments == c.b.result.schedule.totals.payments && saving == 0) {
+  if (SameCost(c)) {
+    lblBreakEven->setText(S("Break-even: none"));
     lblSummary->setText(S("A and B cost the same."));
   } else {
     lblSummary->setText(SummaryOf(c, upFront, saving));
@@ -501,7 +520,8 @@ QString TfrmCompareOffers::CsvText() const {
                (aprs ? QString::fromStdString(PlainMilli(c.b.costs.aprMilli - c.a.costs.aprMilli))
                      : QString());
   money(kCost, c.costA, c.costB);
-  lines << S("Break-even (payments),,,") + (c.breakEven ? QString::number(*c.breakEven) : QString());
+  lines << S("Break-even (payments),,,") +
+               (c.breakEven && !SameCost(c) ? QString::number(*c.breakEven) : QString());
   lines << S("Simple payback (payments),,,") +
                (c.simplePayback ? QString::number(*c.simplePayback) : QString());
   return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');

@@ -116,6 +116,9 @@ TEST_F(CompareOffersWindow, StartsWithBAsACopyOfA) {
             (Texts{"Total interest", "$183,212.97", "$183,212.97", "$0.00"}));
   EXPECT_EQ(Row(TfrmCompareOffers::kApr), (Texts{"APR", "8.750%", "8.750%", "0.000%"}));
   EXPECT_EQ(w->Summary(), Q("A and B cost the same."));
+  EXPECT_EQ(w->BreakEvenText(), Q("Break-even: none"));
+  EXPECT_EQ(w->PaybackText(), Q("Simple payback: none"));
+  EXPECT_THAT(Lines(w->CsvText().toUtf8()), ::testing::Contains(Q("Break-even (payments),,,")));
 }
 
 TEST_F(CompareOffersWindow, TypedOfferBGivesTheFiguresAndTheSentence) {
@@ -363,6 +366,14 @@ TEST_F(CompareOffersWindow, ReadsRightToAScreenReaderAndTheKeyboard) {
                                                "btnCopy", "btnSaveCsv", "btnPrint", "btnClose"}));
   EXPECT_EQ(test::AccessibleName(Get<QWidget>("edtRateB")), Q("Offer B rate (%)"));
   EXPECT_EQ(test::AccessibleName(Get<QWidget>("edtPointsA")), Q("Offer A points (%)"));
+
+  // The window is one of the application's windows to a screen reader, named by its title.
+  QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+  ASSERT_NE(application, nullptr);
+  QStringList windows;
+  for (int i = 0; i < application->childCount(); ++i)
+    windows << application->child(i)->text(QAccessible::Name);
+  EXPECT_TRUE(windows.contains(Q("Compare Offers"))) << windows.join(Q(", ")).toStdString();
 
   QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Get<QTableWidget>("tblComparison"));
   ASSERT_NE(table, nullptr);
