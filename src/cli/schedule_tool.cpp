@@ -318,6 +318,17 @@ struct CompareReport {
   int keepMonths = 0;  // 0: not asked for
 };
 
+// Offers alike in every payment and charge: neither becomes the cheaper loan, so there is no
+// break-even (the window says the same).
+bool SameCost(const OfferComparison& c) {
+  const auto& ra = c.a.result.schedule.rows;
+  const auto& rb = c.b.result.schedule.rows;
+  if (c.a.costs.prepaid != c.b.costs.prepaid || ra.size() != rb.size()) return false;
+  for (std::size_t i = 0; i < ra.size(); ++i)
+    if (ra[i].payment + ra[i].extra != rb[i].payment + rb[i].extra) return false;
+  return true;
+}
+
 std::string AprText(const OfferFigures& f) { return f.costs.aprFound ? PlainMilli(f.costs.aprMilli) : ""; }
 
 std::string CompareText(const CompareReport& r, const RegionalSettings& rs) {
@@ -347,6 +358,7 @@ std::string CompareText(const CompareReport& r, const RegionalSettings& rs) {
   std::string out = "Comparison of two offers on a loan of " + money(r.a.terms.loan) + "\n\n";
   out += AlignedTable(rows, true);
   out += "\n";
+  if (SameCost(r.c)) return out + "A and B cost the same.\n";
   out += r.c.breakEven ? "Break-even: from payment " + Int(*r.c.breakEven) +
                              " on, offer B has cost no more than offer A.\n"
                        : std::string("Break-even: none within the shorter term.\n");
@@ -434,6 +446,7 @@ int RunCompare(const CliOptions& o, const RegionalSettings& rs, std::string& tex
   }
   r.keepMonths = o.keepYears * 12;
   r.c = CompareOffers(r.a, r.b, r.keepMonths);
+  if (SameCost(r.c)) r.c.breakEven.reset();
   for (const auto& [offer, figures] : {std::pair{&r.a, &r.c.a}, std::pair{&r.b, &r.c.b}}) {
     if (!figures->result.ok()) {
       err << (offer == &r.a ? "Offer A: " : "Offer B: ")

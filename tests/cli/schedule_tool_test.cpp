@@ -288,8 +288,8 @@ TEST(CompareTool, JsonCsvAndText) {
     std::string name, fields, expected;
   };
   const std::vector<Case> cases = {
-      // The same offer costs no more from the first month on, and its equal rate has no payback.
-      {"same offer", "rate=8.75", "\"breakEven\":1,\"simplePayback\":null}\n"},
+      // The same offer is never the cheaper one, and its equal rate has no payback.
+      {"same offer", "rate=8.75", "\"breakEven\":null,\"simplePayback\":null}\n"},
       // A dearer rate with no charges never catches up; A, cheaper with no extra charges, pays back at once.
       {"dearer rate", "rate=9.25", "\"breakEven\":null,\"simplePayback\":0}\n"},
   };
@@ -317,6 +317,7 @@ TEST(CompareTool, JsonCsvAndText) {
   EXPECT_NE(text.out.find("Payment "), std::string::npos);
   EXPECT_NE(text.out.find("$786.70      $751.27\n"), std::string::npos) << text.out;
   EXPECT_NE(text.out.find("Simple payback: 57 months"), std::string::npos) << text.out;
+  EXPECT_NE(Tool(Us({"--compare", "points=0"})).out.find("\nA and B cost the same.\n"), std::string::npos);
 }
 
 // A locale with a decimal comma and a currency after the number changes the text form only.
