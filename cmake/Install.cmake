@@ -15,6 +15,10 @@ foreach(program varnello varnello-chart)
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
 endforeach()
+# The chart tool's PDF half, which varnello-chart starts for --format pdf from this folder.
+if(TARGET varnello-chart-pdf)
+  install(TARGETS varnello-chart-pdf RUNTIME DESTINATION ${VARNELLO_CHART_PDF_DIR})
+endif()
 
 # The program looks for its help document beside itself, then in ../share/varnello/; an installed
 # layout must therefore keep the data folder beside the bin folder.

@@ -19,6 +19,7 @@
 
 #include "app/appcontroller.h"
 #include "app/appresources.h"
+#include "app/compareoffers.h"
 #include "app/filelocations.h"
 #include "app/mainwindow_parts.h"
 #include "app/url.h"
@@ -580,6 +581,15 @@ void TfrmMain::mnuFilePrintClick(QObject*) {
 
 void TfrmMain::mnuFilePrinterSetupClick(QObject*) {
   if (services_.dialogs) SetupPrinter(*services_.dialogs, this);
+}
+
+// A fresh window on the current centre; the one it replaces keeps its inputs as it closes.
+void TfrmMain::mnuLoanCompareOffersClick(QObject*) {
+  if (compareOffers_) compareOffers_->close();
+  compareOffers_ =
+      new TfrmCompareOffers(services_, rs_, CentreOffer(state_, rs_), SettingsFilePath(programFolder_), this);
+  compareOffers_->setAttribute(Qt::WA_DeleteOnClose);
+  compareOffers_->show();
 }
 
 void TfrmMain::ShowUpdate(QObject*) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <exception>
 #include <memory>
@@ -24,6 +25,7 @@ namespace vn {
 class AppController;
 class ChartSource;
 class TExplorerButton;
+class TfrmCompareOffers;
 class TFnpNumericEdit;
 class TURL;
 class TWebFileInfo;
@@ -108,6 +110,7 @@ class TfrmMain : public QMainWindow, public ExceptionHandler {
   virtual void mnuInternetWebSuggestClick(QObject* sender);
   virtual void mnuInternetEmailSuggestClick(QObject* sender);
   virtual void mnuInternetEmailSupportClick(QObject* sender);
+  virtual void mnuLoanCompareOffersClick(QObject* sender);
 
   void HandleException(QObject* sender, std::exception_ptr e) override { AppOnException(sender, e); }
 
@@ -197,6 +200,7 @@ class TfrmMain : public QMainWindow, public ExceptionHandler {
   bool activatedOnce_ = false;  // the window has been active
   bool coveredByOwnWindow_ = false;
   int handlerDepth_ = 0;  // AppOnException running
+  QPointer<TfrmCompareOffers> compareOffers_;
 };
 
 }  // namespace vn

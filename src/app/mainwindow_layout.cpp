@@ -268,6 +268,11 @@ void TfrmMain::BuildMenus() {
   file->addSeparator();
   file->addAction(actExit);
 
+  QMenu* loan = bar->addMenu(S("&Loan"));
+  loan->setObjectName(S("Loan1"));
+  loan->addAction(
+      NewAction("mnuLoanCompareOffers", S("Compare &Offers..."), &TfrmMain::mnuLoanCompareOffersClick));
+
   QMenu* internet = bar->addMenu(S("&Internet"));
   internet->setObjectName(S("Internet1"));
   QMenu* web = internet->addMenu(S("&Tarrowby on the Web"));

@@ -9,6 +9,11 @@
 
 namespace vn {
 
+// What a calculation error says, as the window's message does.
+inline constexpr const char* kCalculationError =
+    "Valid results cannot be calculated using\nthe variables you have entered.\n\n"
+    "Please try again with reasonable values.";
+
 struct CliChart {
   int mode = kModePayment;  // 0 payment, 1 loan amount, 2 interest rate, 3 term
   TextGrid grid;            // the cells as the build left them (partial after a failure)

@@ -1,6 +1,7 @@
 // Command-line options of varnello-chart and their parser.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,20 @@ namespace vn {
 
 enum class ChartFormat { kText, kCsv, kJson, kPdf };
 enum class RegionalSource { kUnitedStates, kSystem };
+enum class RoundPayment { kNearest, kUp };
+
+// Offer B of --compare: the fields given, the others taken from the inputs.
+struct CompareFields {
+  std::optional<double> rate;    // annual percent
+  std::optional<double> points;  // percent of the loan
+  std::optional<double> fees;    // currency units
+  std::optional<int> term;       // months
+};
+
+// --first-payment YYYY-MM: the first payment falls on the 1st of that month.
+struct YearMonth {
+  int year = 0, month = 0;
+};
 
 struct CliOptions {
   int mode = defaults::kCalcMode;
@@ -24,6 +39,24 @@ struct CliOptions {
   ChartFormat format = ChartFormat::kText;
   std::string output;  // empty: standard output
   bool help = false;
+
+  // The repayment schedule of one grid cell (--schedule) instead of the chart.
+  bool schedule = false;
+  int cellColumn = 4, cellRow = 6;  // 1..7, 1..11: the grid's own numbering
+  bool yearly = false;
+  std::optional<YearMonth> firstPayment;
+  RoundPayment roundPayment = RoundPayment::kNearest;
+  double extra = 0;  // added to every payment from extraFrom on
+  int extraFrom = 1;
+  double lump = 0;  // added once, to payment lumpAt
+  int lumpAt = 0;
+  double points = 0;          // percent of the loan, paid up front
+  double fees = 0;            // other prepaid charges
+  bool costOfCredit = false;  // --points or --fees given
+
+  // The comparison of the inputs' loan (offer A) with offer B (--compare).
+  std::optional<CompareFields> compare;
+  int keepYears = 0;  // 0: the whole term
 };
 
 // Parses the arguments after the program name ("--name value" or "--name=value"). Numbers are

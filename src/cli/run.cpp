@@ -4,7 +4,8 @@
 #include <clocale>
 #include <fstream>
 
-#include "cli/pdf_output.h"
+#include "cli/pdf_helper.h"
+#include "cli/schedule_tool.h"
 #include "cli/writers.h"
 #include "engine/errors.h"
 #include "engine/tables.h"
@@ -26,9 +27,27 @@ ValueInputs InputsOf(const CliOptions& o) {
   return in;
 }
 
-constexpr const char* kCalculationError =
-    "Valid results cannot be calculated using\nthe variables you have entered.\n\n"
-    "Please try again with reasonable values.";
+// Writes text to --output or standard output; status is the build's, kept unless writing fails.
+int WriteOutput(const std::string& text, const CliOptions& options, std::ostream& out, std::ostream& err,
+                int status) {
+  if (options.output.empty()) {
+    out << text;
+    out.flush();
+    if (!out) {
+      err << "varnello-chart: cannot write to standard output\n";
+      return status != 0 ? status : 1;
+    }
+    return status;
+  }
+  std::ofstream file(options.output, std::ios::binary | std::ios::trunc);
+  file << text;
+  file.close();
+  if (!file) {
+    err << "varnello-chart: cannot write " << options.output << "\n";
+    return status != 0 ? status : 1;
+  }
+  return status;
+}
 
 }  // namespace
 
@@ -61,7 +80,8 @@ ChartBuild BuildChart(const CliOptions& options, const RegionalSettings& rs) {
   return build;
 }
 
-int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                 ChartPdfWriter pdfWriter) {
   CliOptions options;
   std::string error;
   if (!ParseChartOptions(args, options, error)) {
@@ -72,15 +92,30 @@ int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::o
     out << ChartUsage();
     return 0;
   }
+  if (options.format == ChartFormat::kPdf && pdfWriter == nullptr) {
+    out.flush();
+    const int pdfStatus = RunChartPdfHelper(args, error);
+    if (!error.empty()) err << "varnello-chart: " << error << "\n";
+    return pdfStatus;
+  }
 
   RegionalSettings rs = RegionalSettings::UnitedStates();
   if (options.regional == RegionalSource::kSystem) {
-    std::setlocale(LC_ALL, "");
+    // Only the categories the number texts read: the rest would cost start-up and change nothing.
+    std::setlocale(LC_NUMERIC, "");
+    std::setlocale(LC_MONETARY, "");
     rs = RegionalSettings::FromSystemLocale();
   }
 
-  const ChartBuild build = BuildChart(options, rs);
   int status = 0;
+  std::string text;
+  if (options.schedule || options.compare) {
+    status = options.schedule ? RunSchedule(options, rs, text, err) : RunCompare(options, rs, text, err);
+    if (status != 0) return status;
+    return WriteOutput(text, options, out, err, status);
+  }
+
+  const ChartBuild build = BuildChart(options, rs);
   std::string errorName;
   if (build.outcome == BuildOutcome::kMathError) {
     err << kCalculationError << "\n";
@@ -94,12 +129,11 @@ int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::o
 
   if (options.format == ChartFormat::kPdf) {
     if (status != 0) return status;  // no chart to print
-    const int pdfStatus = WriteChartPdf(build.chart, options.output, error);
+    const int pdfStatus = pdfWriter(build.chart, options.output, error);
     if (pdfStatus != 0) err << "varnello-chart: " << error << "\n";
     return pdfStatus;
   }
 
-  std::string text;
   switch (options.format) {
     case ChartFormat::kCsv:
       text = ChartCsv(build.chart);
@@ -111,23 +145,7 @@ int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::o
       text = ChartText(build.chart, errorName);
       break;
   }
-  if (options.output.empty()) {
-    out << text;
-    out.flush();
-    if (!out) {
-      err << "varnello-chart: cannot write to standard output\n";
-      return status != 0 ? status : 1;
-    }
-    return status;
-  }
-  std::ofstream file(options.output, std::ios::binary | std::ios::trunc);
-  file << text;
-  file.close();
-  if (!file) {
-    err << "varnello-chart: cannot write " << options.output << "\n";
-    return status != 0 ? status : 1;
-  }
-  return status;
+  return WriteOutput(text, options, out, err, status);
 }
 
 }  // namespace vn

@@ -21,8 +21,13 @@ struct ChartBuild {
 // The sample layout of the mode, then the mode's builder, as after a change of mode in the window.
 ChartBuild BuildChart(const CliOptions& options, const RegionalSettings& rs);
 
+// Writes a chart as a PDF file: WriteChartPdf, in the program that links the report engine.
+using ChartPdfWriter = int (*)(const CliChart& chart, const std::string& outputFile, std::string& error);
+
 // The whole tool: parse args (without the program name), build, write. Returns the exit status:
 // 0 success, 1 output not written, 2 usage error, 3 calculation error, 4 conversion error.
-int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// Without a pdfWriter, --format pdf runs varnello-chart-pdf with the same arguments.
+int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                 ChartPdfWriter pdfWriter = nullptr);
 
 }  // namespace vn

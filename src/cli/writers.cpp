@@ -74,6 +74,10 @@ std::string Integer(int v) {
 
 }  // namespace
 
+std::string JsonQuoted(const std::string& s) { return JsonString(s); }
+std::string CsvQuoted(const std::string& s) { return CsvField(s); }
+std::size_t DisplayWidth(const std::string& s) { return Width(s); }
+
 std::string ChartTitle(int mode) {
   switch (mode) {
     case 0:

@@ -20,4 +20,10 @@ std::string ChartCsv(const CliChart& chart);
 // One JSON object; error is "math", "conversion" or empty for a complete chart.
 std::string ChartJson(const CliChart& chart, const std::string& error);
 
+// Shared by the schedule's writers: a JSON string literal, an RFC 4180 field, and the display
+// width of UTF-8 text in code points.
+std::string JsonQuoted(const std::string& s);
+std::string CsvQuoted(const std::string& s);
+std::size_t DisplayWidth(const std::string& s);
+
 }  // namespace vn

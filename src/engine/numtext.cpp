@@ -17,8 +17,10 @@ namespace {
 // digits, no sign and exponent 0. Digits carry no trailing zeros.
 struct Decimal {
   bool negative = false;
-  std::string digits;
+  int count = 0;  // digits in use; at most the clamped precision of 30
+  char digits[32] = {};
   int exponent = 0;
+  char At(int index) const { return index >= 0 && index < count ? digits[index] : '0'; }
 };
 
 constexpr int kNoDecimalLimit = 100000;
@@ -54,53 +56,169 @@ void ExactDigits(double magnitude, std::string& digits, int& exponent) {
   exponent = power + 1;
 }
 
+// Guard digits beyond the last kept one that the fast path asks to_chars for.
+constexpr int kGuardDigits = 3;
+
+// The first `significant` digits (at most 40) of a positive double, correctly rounded by
+// to_chars, and the exponent of that rounded value: magnitude ~ 0.d1d2... x 10^exponent.
+int RoundedDigits(double magnitude, int significant, char* digits, int& exponent) {
+  char buf[64];
+  const auto res =
+      std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, significant - 1);
+  const char* e = std::find(static_cast<const char*>(buf), static_cast<const char*>(res.ptr), 'e');
+  int count = 0;
+  digits[count++] = buf[0];
+  for (const char* p = buf + 2; p < e; ++p) digits[count++] = *p;
+  // "e+05", "e-123": sign, then two or three digits.
+  int power = 0;
+  for (const char* p = e + 2; p < res.ptr; ++p) power = power * 10 + (*p - '0');
+  exponent = (e[1] == '-' ? -power : power) + 1;
+  return count;
+}
+
+// The rounding of RoundDecimal in exact integer arithmetic, for 1 <= magnitude < 2^63 and at most
+// 19 kept digits (the grid's money and numbers): magnitude = m x 2^e with integer m < 2^53, so
+// magnitude x 10^q = m x 5^q x 2^(e + q), whose integer part and remainder are a shift away.
+// False where the value is outside that range.
+__extension__ typedef unsigned __int128 UInt128;  // GCC and Clang on 64-bit targets
+
+bool RoundInteger(double magnitude, int precision, int decimals, Decimal& d) {
+  if (!(magnitude >= 1 && magnitude < 9.2e18)) return false;
+  int e2 = 0;
+  const double fraction = std::frexp(magnitude, &e2);
+  const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  const int e = e2 - 53;  // -52 <= e <= 10
+  const std::uint64_t integer = e >= 0 ? m << e : m >> -e;
+  int digitsOfInteger = 1;
+  for (std::uint64_t t = integer; t >= 10; t /= 10) ++digitsOfInteger;
+  const int keep = std::min(precision, digitsOfInteger + std::min(decimals, kNoDecimalLimit));
+  if (keep > 19) return false;
+  const int q = keep - digitsOfInteger;  // decimals kept; negative rounds into the integer part
+  std::uint64_t n = 0;
+  if (q < 0) {
+    std::uint64_t unit = 1;
+    for (int i = 0; i < -q; ++i) unit *= 10;
+    // The dropped part is (integer mod unit) plus a fraction below 1; unit / 2 is whole.
+    n = integer / unit + (integer % unit >= unit / 2 ? 1 : 0);
+  } else {
+    UInt128 scaled = m;
+    for (int i = 0; i < q; ++i) scaled *= 5;
+    const int shift = -e - q;  // scaled x 2^-shift
+    if (shift <= 0) {
+      scaled <<= -shift;
+    } else {
+      const UInt128 half = static_cast<UInt128>(1) << (shift - 1);
+      const bool up = (scaled & ((half << 1) - 1)) >= half;
+      scaled = (scaled >> shift) + (up ? 1 : 0);
+    }
+    n = static_cast<std::uint64_t>(scaled);
+  }
+  char buf[24];
+  const auto res = std::to_chars(buf, buf + sizeof buf, n);
+  int count = static_cast<int>(res.ptr - buf);
+  d.exponent = count - q;
+  while (count > 0 && buf[count - 1] == '0') --count;
+  std::copy_n(buf, count, d.digits);
+  d.count = count;
+  return true;
+}
+
 // Rounds to at most `precision` significant digits and at most `decimals` decimals, half away
 // from zero: only the first dropped digit of the exact expansion decides.
+//
+// The digits come from to_chars at precision + kGuardDigits significant digits, which is
+// correctly rounded, so its dropped part differs from the exact one by at most half a unit of its
+// last digit. The decision is then exact unless that part reads 5 followed by zeros (a tie, or
+// within half a unit of one): only then is the exact expansion needed. A carry in to_chars (9.99...
+// becoming 10.0...) leaves the kept digits as rounding the exact ones up would give them, and a
+// dropped part of zeros, so it needs no special case.
 Decimal RoundDecimal(double v, int precision, int decimals) {
   Decimal d;
   if (v == 0) return d;
   precision = std::clamp(precision, 1, 30);
-  std::string digits;
+  const double magnitude = std::fabs(v);
+  if (RoundInteger(magnitude, precision, decimals, d)) {
+    d.negative = v < 0;
+    return d;
+  }
+  char fast[48];
   int exponent = 0;
-  ExactDigits(std::fabs(v), digits, exponent);
-  const int keep = std::min(precision, exponent + std::min(decimals, kNoDecimalLimit));
+  // Only digits up to the last kept one are needed: the integer digit count of the value is at
+  // most floor(e2 log10 2) + 1 for magnitude < 2^e2, and a carry in to_chars adds one more.
+  int e2 = 0;
+  std::frexp(magnitude, &e2);
+  const int exponentBound = static_cast<int>(std::floor(e2 * 0.30103)) + 2;
+  const int keepBound = std::clamp(exponentBound + std::min(decimals, kNoDecimalLimit), 0, precision);
+  const int fastCount = RoundedDigits(magnitude, keepBound + kGuardDigits, fast, exponent);
+  std::string exact;
+  std::string_view digits(fast, static_cast<std::size_t>(fastCount));
+  int keep = std::min(precision, exponent + std::min(decimals, kNoDecimalLimit));
   if (keep < 0) return d;
+  if (static_cast<std::size_t>(keep) < digits.size() && digits[keep] == '5' &&
+      digits.find_first_not_of('0', static_cast<std::size_t>(keep) + 1) == std::string_view::npos) {
+    ExactDigits(magnitude, exact, exponent);
+    digits = exact;
+    keep = std::min(precision, exponent + std::min(decimals, kNoDecimalLimit));
+    if (keep < 0) return d;
+  }
   const bool up = static_cast<std::size_t>(keep) < digits.size() && digits[keep] >= '5';
-  if (static_cast<std::size_t>(keep) < digits.size()) digits.resize(static_cast<std::size_t>(keep));
+  int count = std::min(keep, static_cast<int>(digits.size()));
+  std::copy_n(digits.data(), count, d.digits);
   if (up) {
+    // Digits past the end of a short expansion are zeros.
+    std::fill(d.digits + count, d.digits + keep, '0');
+    count = keep;
     int i = keep - 1;
-    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+    while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
     if (i >= 0) {
-      ++digits[i];
+      ++d.digits[i];
     } else {
-      digits.insert(digits.begin(), '1');  // 9...9 or nothing becomes 1 followed by zeros
-      digits.resize(static_cast<std::size_t>(std::max(keep, 1)));
+      // 9...9 or nothing becomes 1 followed by zeros.
+      d.digits[0] = '1';
+      count = std::max(keep, 1);
+      std::fill(d.digits + 1, d.digits + count, '0');
       ++exponent;
     }
   }
-  while (!digits.empty() && digits.back() == '0') digits.pop_back();
-  if (digits.empty()) return d;
+  while (count > 0 && d.digits[count - 1] == '0') --count;
+  if (count == 0) return d;
   d.negative = v < 0;
-  d.digits = std::move(digits);
+  d.count = count;
   d.exponent = exponent;
   return d;
 }
 
-char DigitAt(const Decimal& d, int index) {
-  return index >= 0 && static_cast<std::size_t>(index) < d.digits.size() ? d.digits[index] : '0';
+// Appends digits [from, from + n) of d, zeros outside its digits.
+void AppendDigits(std::string& s, const Decimal& d, int from, int n) {
+  if (n <= 0) return;
+  const int first = std::clamp(from, 0, d.count), last = std::clamp(from + n, 0, d.count);
+  if (first == last) {
+    s.append(static_cast<std::size_t>(n), '0');
+    return;
+  }
+  s.append(static_cast<std::size_t>(first - from), '0');
+  s.append(d.digits + first, static_cast<std::size_t>(last - first));
+  s.append(static_cast<std::size_t>(from + n - last), '0');
 }
 
-std::string IntegerDigits(const Decimal& d) {
-  if (d.exponent <= 0) return "0";
-  std::string s;
-  for (int i = 0; i < d.exponent; ++i) s.push_back(DigitAt(d, i));
-  return s;
+// The integer digits of d, grouped by threes with separator ("0" below one).
+void AppendGroupedInteger(std::string& s, const Decimal& d, const std::string& separator) {
+  if (d.exponent <= 0) {
+    s.push_back('0');
+    return;
+  }
+  const int n = d.exponent;
+  for (int i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) s += separator;
+    s.push_back(d.At(i));
+  }
 }
 
-std::string FractionDigits(const Decimal& d, int decimals) {
-  std::string s;
-  for (int i = 0; i < decimals; ++i) s.push_back(DigitAt(d, d.exponent + i));
-  return s;
+void AppendInteger(std::string& s, const Decimal& d) {
+  if (d.exponent <= 0)
+    s.push_back('0');
+  else
+    AppendDigits(s, d, 0, d.exponent);
 }
 
 std::string NonFinite(double v) {
@@ -109,78 +227,51 @@ std::string NonFinite(double v) {
 }
 
 std::string GeneralOf(const Decimal& d, int precision, const RegionalSettings& rs) {
-  if (d.digits.empty()) return "0";
-  std::string s = d.negative ? "-" : "";
+  if (d.count == 0) return "0";
+  std::string s;
+  if (d.negative) s.push_back('-');
   if (d.exponent > precision || d.exponent < -3) {
     s.push_back(d.digits[0]);
-    if (d.digits.size() > 1) s += rs.decimalSeparator + d.digits.substr(1);
-    s += "E" + std::to_string(d.exponent - 1);
+    if (d.count > 1) {
+      s += rs.decimalSeparator;
+      s.append(d.digits + 1, static_cast<std::size_t>(d.count - 1));
+    }
+    char power[16];
+    const auto res = std::to_chars(power, power + sizeof power, d.exponent - 1);
+    s.push_back('E');
+    s.append(power, res.ptr);
     return s;
   }
-  s += IntegerDigits(d);
-  const int fraction = static_cast<int>(d.digits.size()) - d.exponent;
-  if (fraction > 0) s += rs.decimalSeparator + FractionDigits(d, fraction);
+  AppendInteger(s, d);
+  const int fraction = d.count - d.exponent;
+  if (fraction > 0) {
+    s += rs.decimalSeparator;
+    AppendDigits(s, d, d.exponent, fraction);
+  }
   return s;
 }
 
-std::string Grouped(const std::string& integer, const std::string& separator) {
+// The currency form as the settings name it, '$' standing for the symbol and '1' for the number,
+// which appendNumber writes.
+template <typename AppendNumber>
+std::string CurrencyForm(bool negative, const RegionalSettings& rs, AppendNumber appendNumber) {
+  static constexpr const char* kPositive[] = {"$1", "1$", "$ 1", "1 $"};
+  static constexpr const char* kNegative[] = {"($1)", "-$1",  "$-1",   "$1-",  "(1$)", "-1$",
+                                              "1-$",  "1$-",  "-1 $",  "-$ 1", "1 $-", "$ 1-",
+                                              "$ -1", "1- $", "($ 1)", "(1 $)"};
+  const int form = negative ? rs.negativeCurrencyFormat : rs.positiveCurrencyFormat;
+  const char* pattern = negative ? (form >= 0 && form < 16 ? kNegative[form] : kNegative[0])
+                                 : (form >= 0 && form < 4 ? kPositive[form] : kPositive[0]);
   std::string s;
-  const std::size_t n = integer.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) s += separator;
-    s.push_back(integer[i]);
+  for (const char* c = pattern; *c; ++c) {
+    if (*c == '$')
+      s += rs.currencySymbol;
+    else if (*c == '1')
+      appendNumber(s);
+    else
+      s.push_back(*c);
   }
   return s;
-}
-
-std::string CurrencyForm(const std::string& num, bool negative, const RegionalSettings& rs) {
-  const std::string& c = rs.currencySymbol;
-  if (!negative) {
-    switch (rs.positiveCurrencyFormat) {
-      case 1:
-        return num + c;
-      case 2:
-        return c + " " + num;
-      case 3:
-        return num + " " + c;
-      default:
-        return c + num;
-    }
-  }
-  switch (rs.negativeCurrencyFormat) {
-    case 1:
-      return "-" + c + num;
-    case 2:
-      return c + "-" + num;
-    case 3:
-      return c + num + "-";
-    case 4:
-      return "(" + num + c + ")";
-    case 5:
-      return "-" + num + c;
-    case 6:
-      return num + "-" + c;
-    case 7:
-      return num + c + "-";
-    case 8:
-      return "-" + num + " " + c;
-    case 9:
-      return "-" + c + " " + num;
-    case 10:
-      return num + " " + c + "-";
-    case 11:
-      return c + " " + num + "-";
-    case 12:
-      return c + " -" + num;
-    case 13:
-      return num + "- " + c;
-    case 14:
-      return "(" + c + " " + num + ")";
-    case 15:
-      return "(" + num + " " + c + ")";
-    default:
-      return "(" + c + num + ")";
-  }
 }
 
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
@@ -191,15 +282,23 @@ bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
 
 }  // namespace
 
+std::string CurrencyText(const std::string& magnitude, bool negative, const RegionalSettings& rs) {
+  return CurrencyForm(negative, rs, [&](std::string& s) { s += magnitude; });
+}
+
 std::string FormatCurrency(double value, int precision, int decimals, const RegionalSettings& rs) {
   if (!std::isfinite(value)) return NonFinite(value);
   decimals = std::max(decimals, 0);
   const Decimal d = RoundDecimal(value, precision, decimals);
   if (d.exponent > precision)
     return GeneralOf(RoundDecimal(value, precision, kNoDecimalLimit), precision, rs);
-  std::string num = Grouped(IntegerDigits(d), rs.thousandSeparator);
-  if (decimals > 0) num += rs.decimalSeparator + FractionDigits(d, decimals);
-  return CurrencyForm(num, d.negative, rs);
+  return CurrencyForm(d.negative, rs, [&](std::string& s) {
+    AppendGroupedInteger(s, d, rs.thousandSeparator);
+    if (decimals > 0) {
+      s += rs.decimalSeparator;
+      AppendDigits(s, d, d.exponent, decimals);
+    }
+  });
 }
 
 std::string FormatFixed(double value, int precision, int decimals, const RegionalSettings& rs) {
@@ -208,9 +307,13 @@ std::string FormatFixed(double value, int precision, int decimals, const Regiona
   const Decimal d = RoundDecimal(value, precision, decimals);
   if (d.exponent > precision)
     return GeneralOf(RoundDecimal(value, precision, kNoDecimalLimit), precision, rs);
-  std::string s = d.negative ? "-" : "";
-  s += IntegerDigits(d);
-  if (decimals > 0) s += rs.decimalSeparator + FractionDigits(d, decimals);
+  std::string s;
+  if (d.negative) s.push_back('-');
+  AppendInteger(s, d);
+  if (decimals > 0) {
+    s += rs.decimalSeparator;
+    AppendDigits(s, d, d.exponent, decimals);
+  }
   return s;
 }
 

@@ -560,7 +560,7 @@ TEST_F(MainWindow, MenusPopUpAndSharedCommands) {
 
   QStringList top;
   for (QAction* a : w->menuBar()->actions()) top << a->text();
-  EXPECT_EQ(top, QStringList({Q("&File"), Q("&Internet"), Q("&Help")}));
+  EXPECT_EQ(top, QStringList({Q("&File"), Q("&Loan"), Q("&Internet"), Q("&Help")}));
   struct Row {
     const char* menu;
     QStringList captions;

@@ -15,59 +15,10 @@
 #include "cli/options.h"
 #include "cli/run.h"
 #include "cli/writers.h"
+#include "tool_support.h"
 
 namespace vn {
 namespace {
-
-namespace fs = std::filesystem;
-
-struct ToolRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-ToolRun Tool(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = RunChartTool(args, out, err);
-  return {status, out.str(), err.str()};
-}
-
-// A private temporary folder, removed at the end of the test.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "vn-chart-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempDir() {
-    if (!path_.empty()) fs::remove_all(path_);
-  }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-  bool Ok() const { return !path_.empty(); }
-
- private:
-  std::string path_;
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Runs a shell command line, returning its exit status and standard output.
-ToolRun Shell(const std::string& command) {
-  ToolRun run{-1, "", ""};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buf[4096];
-  while (const std::size_t n = fread(buf, 1, sizeof buf, pipe)) run.out.append(buf, n);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
 
 TEST(ChartOptions, Defaults) {
   CliOptions o;
@@ -176,9 +127,31 @@ TEST(ChartTool, ExitStatuses) {
 
 TEST(ChartTool, HelpExplainsEveryOption) {
   const ToolRun run = Tool({"--help"});
-  for (const char* option :
-       {"--mode", "--loan ", "--term", "--rate ", "--payment ", "--loan-step", "--rate-step",
-        "--payment-step", "--regional", "--format", "--output", "--help", "-o,", "-h,"})
+  for (const char* option : {"--mode",
+                             "--loan ",
+                             "--term",
+                             "--rate ",
+                             "--payment ",
+                             "--loan-step",
+                             "--rate-step",
+                             "--payment-step",
+                             "--regional",
+                             "--format",
+                             "--output",
+                             "--help",
+                             "-o,",
+                             "-h,",
+                             "--schedule",
+                             "--cell",
+                             "--yearly",
+                             "--first-payment",
+                             "--round-payment",
+                             "--extra",
+                             "--lump",
+                             "--points",
+                             "--fees",
+                             "--compare",
+                             "--keep"})
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 
@@ -354,6 +327,66 @@ TEST(ChartBinary, ExitStatusAndStreams) {
   const ToolRun run = Shell("'" + tool + "' --regional us --format text 2>&1");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out.rfind("Chart of Monthly Payments\n", 0), 0u) << run.out;
+}
+
+// Text, CSV and JSON runs load no Qt library, as the dynamic loader's trace of every library it
+// loads shows.
+TEST(ChartBinary, TextCsvJsonLoadNoQt) {
+  const std::string tool = VARNELLO_CHART;
+  for (const char* format : {"text", "csv", "json"}) {
+    SCOPED_TRACE(format);
+    const ToolRun run =
+        Shell("LD_DEBUG=libs '" + tool + "' --regional us --format " + format + " 2>&1 >/dev/null");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("libc.so"), std::string::npos) << run.out;  // the trace itself works
+    EXPECT_EQ(run.out.find("libQt"), std::string::npos) << run.out;
+  }
+}
+
+// --format pdf goes through varnello-chart-pdf: beside the tool (the build folder), in the
+// install's helper folder relative to the tool, and a clear failure where neither holds it.
+TEST(ChartBinary, PdfThroughTheHelperProgram) {
+  TempDir dir;
+  ASSERT_TRUE(dir.Ok());
+  const std::string tool = VARNELLO_CHART;
+  const ToolRun built = Shell("'" + tool + "' --regional us --mode term --output '" + dir.File("a.pdf") +
+                              "' --format pdf 2>&1");
+  ASSERT_EQ(built.status, 0) << built.out;
+  EXPECT_EQ(built.out, "");
+  EXPECT_EQ(ReadFile(dir.File("a.pdf")).rfind("%PDF-", 0), 0u);
+  if (std::system("command -v pdftotext > /dev/null 2>&1") == 0) {
+    const ToolRun text = Shell("pdftotext '" + dir.File("a.pdf") + "' -");
+    EXPECT_NE(text.out.find("Chart of Terms in Months"), std::string::npos) << text.out;
+  }
+
+  // An installed layout: bin/varnello-chart and <helper folder>/varnello-chart-pdf.
+  fs::create_directories(dir.File("prefix/bin"));
+  fs::create_directories(fs::path(dir.File("prefix/bin")) / VARNELLO_CHART_PDF_FROM_BIN);
+  const fs::path installedTool = dir.File("prefix/bin/varnello-chart");
+  fs::copy_file(tool, installedTool);
+  fs::copy_file(VARNELLO_CHART_PDF,
+                fs::path(dir.File("prefix/bin")) / VARNELLO_CHART_PDF_FROM_BIN / "varnello-chart-pdf");
+  const ToolRun installed = Shell("'" + installedTool.string() + "' --regional us --format pdf -o '" +
+                                  dir.File("b.pdf") + "' 2>&1");
+  EXPECT_EQ(installed.status, 0) << installed.out;
+  EXPECT_EQ(ReadFile(dir.File("b.pdf")).rfind("%PDF-", 0), 0u);
+
+  // The helper's own failures come back with their status and message.
+  const ToolRun unwritable = Shell("'" + installedTool.string() + "' --regional us --format pdf -o '" +
+                                   dir.File("no/such/folder/c.pdf") + "' 2>&1");
+  EXPECT_EQ(unwritable.status, 1);
+  EXPECT_NE(unwritable.out.find("c.pdf"), std::string::npos) << unwritable.out;
+
+  // Neither beside the tool nor in the helper folder; PATH and the working folder do not count.
+  fs::create_directories(dir.File("alone"));
+  const fs::path aloneTool = dir.File("alone/varnello-chart");
+  fs::copy_file(tool, aloneTool);
+  fs::copy_file(VARNELLO_CHART_PDF, dir.File("varnello-chart-pdf"));
+  const ToolRun alone = Shell("cd '" + dir.File("") + "' && PATH='" + dir.File("") + ":$PATH' '" +
+                              aloneTool.string() + "' --format pdf -o '" + dir.File("d.pdf") + "' 2>&1");
+  EXPECT_EQ(alone.status, 1);
+  EXPECT_NE(alone.out.find("PDF output needs varnello-chart-pdf"), std::string::npos) << alone.out;
+  EXPECT_FALSE(fs::exists(dir.File("d.pdf")));
 }
 
 // --regional system takes the locale of the environment, while arguments keep their point.

@@ -233,6 +233,49 @@ TEST(NumberTextProperty, AgreesWithExactRounding) {
   }
 }
 
+// Values on a rounding tie of the digit a format keeps, and the doubles right beside them, where a
+// shortcut through a correctly rounded shorter expansion would see the same digits; and runs of
+// nines that carry into a new leading digit.
+TEST(NumberTextProperty, TiesTheirNeighboursAndCarries) {
+  const RegionalSettings rs = RegionalSettings::UnitedStates();
+  std::mt19937_64 rng(7919);
+  std::vector<double> values;
+  for (int i = 0; i < 1500; ++i) {
+    // (2k + 1) / 2^j: every such value is a tie at some decimal place.
+    const double tie =
+        std::ldexp(static_cast<double>(2 * (rng() % 50000000) + 1), -static_cast<int>(rng() % 12 + 1));
+    values.push_back(tie);
+    values.push_back(std::nextafter(tie, 0.0));
+    values.push_back(std::nextafter(tie, 1e300));
+  }
+  for (const char* text : {"9.9995", "99999.5", "0.0095", "999999999.995", "0.00999999999999", "1.005",
+                           "2.675", "1e15", "9.5e-5", "0.5", "1.5", "786.7004056"}) {
+    const double v = std::strtod(text, nullptr);
+    values.push_back(v);
+    values.push_back(std::nextafter(v, 0.0));
+    values.push_back(std::nextafter(v, 1e300));
+  }
+  int failures = 0;
+  for (const double magnitude : values) {
+    for (const double v : {magnitude, -magnitude}) {
+      for (int p = 1; p <= 18 && failures < 10; ++p) {
+        const int d = static_cast<int>(rng() % 7);
+        char hex[64];
+        std::snprintf(hex, sizeof hex, "%a p=%d d=%d", v, p, d);
+        const bool ok = FormatGeneral(v, p, rs) == RefGeneral(v, p, rs) &&
+                        FormatFixed(v, p, d, rs) == RefFixed(v, p, d, rs) &&
+                        FormatCurrency(v, p, d, rs) == RefCurrency(v, p, d, rs);
+        if (!ok) {
+          ++failures;
+          EXPECT_EQ(FormatGeneral(v, p, rs), RefGeneral(v, p, rs)) << hex;
+          EXPECT_EQ(FormatFixed(v, p, d, rs), RefFixed(v, p, d, rs)) << hex;
+          EXPECT_EQ(FormatCurrency(v, p, d, rs), RefCurrency(v, p, d, rs)) << hex;
+        }
+      }
+    }
+  }
+}
+
 // The reference itself on values whose texts are known by hand.
 TEST(NumberTextProperty, ReferenceKnowsTheClassicCases) {
   const RegionalSettings us = RegionalSettings::UnitedStates();

@@ -1,0 +1,19 @@
+// The chart tool's repayment schedule of one grid cell (--schedule) and its comparison of two
+// offers (--compare), in text, CSV and JSON.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "cli/options.h"
+#include "engine/regional.h"
+
+namespace vn {
+
+// Builds what the options ask for into text. Returns the exit status: 0, or 2 for an amount out of
+// range, 3 for a calculation error or a refused schedule, 4 for a conversion error, with the
+// message written to err.
+int RunSchedule(const CliOptions& options, const RegionalSettings& rs, std::string& text, std::ostream& err);
+int RunCompare(const CliOptions& options, const RegionalSettings& rs, std::string& text, std::ostream& err);
+
+}  // namespace vn

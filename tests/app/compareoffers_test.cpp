@@ -1,0 +1,412 @@
+// The Compare Offers window driven through its widgets: typed offers, the figures and the sentence,
+// Copy, Save CSV and Print, the settings section, refusals and what a screen reader finds.
+//
+// Expected figures were worked out apart from this code (an exact rational schedule and a
+// high-precision bisection for the APR): 100,000 at 8.75 % over 360 months pays 786.70 (final
+// 787.67, interest 183,212.97); at 8.25 % it pays 751.27 (final 745.83, interest 170,451.76), and
+// with 2 points its APR is 8.467 %, break-even after 48 payments, payback 2,000.00 / 35.43 -> 57.
+#include "app/compareoffers.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "app/mainwindow.h"
+#include "platform/tfnpnumericedit.h"
+#include "platform/tnumedit.h"
+#include "support/accessible.h"
+#include "support/fakes.h"
+
+namespace vn {
+namespace {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+QStringList Lines(const QByteArray& bytes) {
+  QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class CompareOffersWindow : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+  test::FakeServices fakes;
+  std::unique_ptr<TfrmCompareOffers> w;
+
+  QString IniPath() const { return dir.path() + Q("/Varnello.ini"); }
+
+  void Open(OfferStart start = {}) {
+    w = std::make_unique<TfrmCompareOffers>(fakes.services(), RegionalSettings::UnitedStates(), start,
+                                            IniPath());
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  }
+
+  template <class T>
+  T* Get(const char* name) const {
+    T* child = w->findChild<T*>(Q(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+  }
+
+  // Types into an input as a person does: focus, replace its text, Tab away.
+  void TypeInto(const char* name, const QString& text) {
+    auto* input = Get<QLineEdit>(name);
+    input->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(input->hasFocus()) << name;
+    input->selectAll();
+    QTest::keyClicks(input, text);
+    QTest::keyClick(input, Qt::Key_Tab);
+    QApplication::processEvents();
+  }
+
+  void Click(const char* name) {
+    QTest::mouseClick(Get<QPushButton>(name), Qt::LeftButton);
+    QApplication::processEvents();
+  }
+
+  std::vector<std::string> Row(int row) const {
+    std::vector<std::string> texts;
+    for (const QString& t : w->RowTexts(row)) texts.push_back(t.toStdString());
+    return texts;
+  }
+
+  // B at 8.25 % with 2 points, the pair the header works out.
+  void TypeOfferB() {
+    TypeInto("edtRateB", Q("8.25"));
+    TypeInto("edtPointsB", Q("2"));
+  }
+};
+
+using Texts = std::vector<std::string>;
+
+TEST_F(CompareOffersWindow, StartsWithBAsACopyOfA) {
+  Open();
+  EXPECT_EQ(w->windowTitle(), Q("Compare Offers"));
+  EXPECT_FALSE(w->isModal());
+  EXPECT_EQ(Get<QLineEdit>("edtRateB")->text(), Q("8.750"));
+  EXPECT_EQ(Get<QLineEdit>("edtTermB")->text(), Q("360"));
+  EXPECT_EQ(Get<QLineEdit>("edtKeepYears")->text(), Q("30"));
+  EXPECT_EQ(Row(TfrmCompareOffers::kPayment), (Texts{"Monthly payment", "$786.70", "$786.70", "$0.00"}));
+  EXPECT_EQ(Row(TfrmCompareOffers::kFinalPayment), (Texts{"Final payment", "$787.67", "$787.67", "$0.00"}));
+  EXPECT_EQ(Row(TfrmCompareOffers::kInterest),
+            (Texts{"Total interest", "$183,212.97", "$183,212.97", "$0.00"}));
+  EXPECT_EQ(Row(TfrmCompareOffers::kApr), (Texts{"APR", "8.750%", "8.750%", "0.000%"}));
+  EXPECT_EQ(w->Summary(), Q("A and B cost the same."));
+  EXPECT_EQ(w->BreakEvenText(), Q("Break-even: none"));
+  EXPECT_EQ(w->PaybackText(), Q("Simple payback: none"));
+  EXPECT_THAT(Lines(w->CsvText().toUtf8()), ::testing::Contains(Q("Break-even (payments),,,")));
+}
+
+TEST_F(CompareOffersWindow, TypedOfferBGivesTheFiguresAndTheSentence) {
+  Open();
+  TypeOfferB();
+  EXPECT_EQ(Get<QLineEdit>("edtRateB")->text(), Q("8.250"));
+  const std::vector<Texts> expected = {
+      {"Up-front charges", "$0.00", "$2,000.00", "$2,000.00"},
+      {"Monthly payment", "$786.70", "$751.27", "($35.43)"},
+      {"Final payment", "$787.67", "$745.83", "($41.84)"},
+      {"Total interest", "$183,212.97", "$170,451.76", "($12,761.21)"},
+      {"Finance charge", "$183,212.97", "$172,451.76", "($10,761.21)"},
+      {"APR", "8.750%", "8.467%", "-0.283%"},
+      {"Cost if kept 30 years", "$283,212.97", "$272,451.76", "($10,761.21)"},
+  };
+  for (int r = 0; r < TfrmCompareOffers::kRowCount; ++r)
+    EXPECT_EQ(Row(r), expected[static_cast<std::size_t>(r)]);
+  EXPECT_EQ(w->BreakEvenText(), Q("Break-even: after 48 payments"));
+  EXPECT_EQ(w->PaybackText(), Q("Simple payback: 57 payments"));
+  EXPECT_EQ(w->Summary(),
+            Q("B costs $2,000.00 more up front and saves $35.43 a month; it becomes the cheaper "
+              "loan after 48 payments. Simple payback: 57 payments."));
+
+  // Kept five years: A 142,890.99, B 142,359.94 (charges, 60 payments and the balance left).
+  TypeInto("edtKeepYears", Q("5"));
+  EXPECT_EQ(Row(TfrmCompareOffers::kCost),
+            (Texts{"Cost if kept 5 years", "$142,890.99", "$142,359.94", "($531.05)"}));
+}
+
+TEST_F(CompareOffersWindow, ShorterDearerMonthlyOfferB) {
+  // B at 8 % over 180 months with 1 point and 500.00 charges: 955.65 a month, interest 72,017.71;
+  // cheaper by cost after 20 payments; no payback, as the lower rate pays more each month.
+  Open();
+  TypeInto("edtRateB", Q("8"));
+  TypeInto("edtTermB", Q("180"));
+  TypeInto("edtPointsB", Q("1"));
+  TypeInto("edtChargesB", Q("500"));
+  EXPECT_EQ(Row(TfrmCompareOffers::kPayment), (Texts{"Monthly payment", "$786.70", "$955.65", "$168.95"}));
+  EXPECT_EQ(Row(TfrmCompareOffers::kInterest),
+            (Texts{"Total interest", "$183,212.97", "$72,017.71", "($111,195.26)"}));
+  EXPECT_EQ(Row(TfrmCompareOffers::kApr), (Texts{"APR", "8.750%", "8.251%", "-0.499%"}));
+  EXPECT_EQ(w->Summary(), Q("B costs $1,500.00 more up front and costs $168.95 more a month; it becomes the "
+                            "cheaper loan after 20 payments. No simple payback."));
+  EXPECT_EQ(w->PaybackText(), Q("Simple payback: none"));
+}
+
+TEST_F(CompareOffersWindow, CopyAndSaveCsv) {
+  Open();
+  TypeOfferB();
+  Click("btnCopy");
+  const QStringList copied = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+  ASSERT_GE(copied.size(), 10);
+  EXPECT_EQ(copied[0], Q("\tOffer A\tOffer B\tB - A"));
+  EXPECT_EQ(copied[2], Q("Monthly payment\t$786.70\t$751.27\t($35.43)"));
+  EXPECT_EQ(copied[6], Q("APR\t8.750%\t8.467%\t-0.283%"));
+  EXPECT_EQ(copied[8], Q("Break-even: after 48 payments"));
+
+  const QString path = dir.path() + Q("/offers.csv");
+  fakes.dialogs.saveAnswer = {true, path, 0};
+  Click("btnSaveCsv");
+  ASSERT_EQ(fakes.dialogs.saveRequests.size(), 1u);
+  EXPECT_EQ(fakes.dialogs.saveRequests[0].filters, QStringList{Q("CSV files (*.csv)")});
+  EXPECT_EQ(Lines(ReadAll(path)), (QStringList{
+                                      Q("Figure,Offer A,Offer B,B - A"),
+                                      Q("Up-front charges,0.00,2000.00,2000.00"),
+                                      Q("Monthly payment,786.70,751.27,-35.43"),
+                                      Q("Final payment,787.67,745.83,-41.84"),
+                                      Q("Total interest,183212.97,170451.76,-12761.21"),
+                                      Q("Finance charge,183212.97,172451.76,-10761.21"),
+                                      Q("APR,8.750,8.467,-0.283"),
+                                      Q("Cost if kept 30 years,283212.97,272451.76,-10761.21"),
+                                      Q("Break-even (payments),,,48"),
+                                      Q("Simple payback (payments),,,57"),
+                                  }));
+  EXPECT_TRUE(fakes.messages.shown.empty());
+
+  // A cancelled dialog writes nothing; an unwritable target is reported.
+  fakes.dialogs.saveAnswer = {false, dir.path() + Q("/cancelled.csv"), 0};
+  Click("btnSaveCsv");
+  EXPECT_FALSE(QFile::exists(dir.path() + Q("/cancelled.csv")));
+  QFile blocker(dir.path() + Q("/file"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  const QString unwritable = dir.path() + Q("/file/offers.csv");
+  fakes.dialogs.saveAnswer = {true, unwritable, 0};
+  Click("btnSaveCsv");
+  ASSERT_EQ(fakes.messages.shown.size(), 1u);
+  EXPECT_EQ(fakes.messages.shown[0].text, Q("Unable to write to ") + unwritable);
+}
+
+TEST_F(CompareOffersWindow, PrintsToAPdfWhereNoPrinterIsInstalled) {
+  if (!QPrinter().printerName().isEmpty()) GTEST_SKIP() << "a printer is installed";
+  const QString pdftotext = QStandardPaths::findExecutable(Q("pdftotext"));
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+  Open();
+  TypeOfferB();
+  const QString path = dir.path() + Q("/offers.pdf");
+  fakes.dialogs.saveAnswer = {true, path, 0};
+  Click("btnPrint");
+  EXPECT_EQ(fakes.dialogs.printerSetupCalls, 1);
+  ASSERT_EQ(fakes.dialogs.saveRequests.size(), 1u);
+  EXPECT_EQ(fakes.dialogs.saveRequests[0].proposedName, Q("Compare Offers.pdf"));
+  QProcess text;
+  text.start(pdftotext, {path, Q("-")});
+  ASSERT_TRUE(text.waitForFinished(60000));
+  // The PDF font joins "ff" into one glyph; compatibility normalisation splits it again.
+  const QString page =
+      QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+  EXPECT_TRUE(page.contains(Q("Compare Offers"))) << page.toStdString();
+  EXPECT_TRUE(page.contains(Q("$751.27"))) << page.toStdString();
+  EXPECT_TRUE(page.contains(Q("Simple payback: 57 payments"))) << page.toStdString();
+
+  // Declining the printer setup prints nothing.
+  fakes.dialogs.printerSetupAnswer = false;
+  Click("btnPrint");
+  EXPECT_EQ(fakes.dialogs.saveRequests.size(), 1u);
+}
+
+TEST_F(CompareOffersWindow, InputsAreKeptInTheirOwnSection) {
+  {
+    QFile f(IniPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[LastValues]\r\nLoan=120000\r\n");
+  }
+  Open();
+  TypeOfferB();
+  TypeInto("edtChargesA", Q("350"));
+  TypeInto("edtKeepYears", Q("7"));
+  w->close();
+  QApplication::processEvents();
+  EXPECT_EQ(Lines(ReadAll(IniPath())),
+            (QStringList{Q("[LastValues]\r"), Q("Loan=120000\r"), Q("[CompareOffers]\r"), Q("RateB=8.25\r"),
+                         Q("TermB=360\r"), Q("PointsA=0\r"), Q("PointsB=2\r"), Q("ChargesA=350\r"),
+                         Q("ChargesB=0\r"), Q("KeepYears=7\r")}));
+  w.reset();
+
+  Open();
+  EXPECT_EQ(Get<QLineEdit>("edtRateB")->text(), Q("8.250"));
+  EXPECT_EQ(Get<QLineEdit>("edtPointsB")->text(), Q("2.000"));
+  EXPECT_EQ(Get<TNumEdit>("edtChargesA")->Value(), 350);
+  EXPECT_EQ(Row(TfrmCompareOffers::kUpFront),
+            (Texts{"Up-front charges", "$350.00", "$2,000.00", "$1,650.00"}));
+  EXPECT_EQ(Row(TfrmCompareOffers::kCost)[0], "Cost if kept 7 years");
+}
+
+TEST_F(CompareOffersWindow, RefusedOffersLeaveTheFiguresEmpty) {
+  Open();
+  TypeInto("edtTermB", Q("0"));
+  EXPECT_EQ(w->Summary(), Q("Offer B: The term must be at least 1 month."));
+  EXPECT_EQ(Row(TfrmCompareOffers::kPayment), (Texts{"Monthly payment", "", "", ""}));
+  EXPECT_FALSE(Get<QPushButton>("btnCopy")->isEnabled());
+  EXPECT_FALSE(Get<QPushButton>("btnSaveCsv")->isEnabled());
+  TypeInto("edtTermB", Q("240"));
+  EXPECT_TRUE(Get<QPushButton>("btnCopy")->isEnabled());
+  EXPECT_EQ(Row(TfrmCompareOffers::kPayment)[1], "$786.70");
+
+  // Charges beyond the loan leave nothing financed: no APR for that offer.
+  TypeInto("edtChargesB", Q("100000"));
+  EXPECT_EQ(Row(TfrmCompareOffers::kApr), (Texts{"APR", "8.750%", "none", ""}));
+
+  // An offer A the schedule refuses is named as A's.
+  w.reset();
+  Open({100000, 8.75, 0});
+  EXPECT_EQ(w->Summary(), Q("Offer A: The term must be at least 1 month."));
+}
+
+TEST(CompareOffersCommand, OpensOnTheMainWindowsCentreAndReplacesAnEarlierWindow) {
+  QTemporaryDir dir;
+  test::FakeServices fakes;
+  auto main = std::make_unique<TfrmMain>(fakes.services(), dir.path() + QLatin1Char('/'),
+                                         RegionalSettings::UnitedStates());
+  main->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+  auto* command = main->findChild<QAction*>(Q("mnuLoanCompareOffers"));
+  ASSERT_NE(command, nullptr);
+  EXPECT_EQ(command->text(), Q("Compare &Offers..."));
+  auto windows = [&] { return main->findChildren<TfrmCompareOffers*>(); };
+
+  command->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(windows().size(), 1);
+  QPointer<TfrmCompareOffers> first = windows().front();
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_FALSE(first->isModal());
+  EXPECT_EQ(first->RowTexts(TfrmCompareOffers::kPayment)[1], Q("$786.70"));
+
+  // A second command closes the first window, which writes its inputs, and opens a new one.
+  command->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(windows().size(), 1);
+  EXPECT_TRUE(first.isNull());
+  EXPECT_TRUE(QFile::exists(dir.path() + Q("/Varnello.ini")));
+  main->close();
+  QApplication::processEvents();
+}
+
+TEST(CentreOffer, TheCentreCellOfEachMode) {
+  struct Case {
+    int mode;
+    double loan, rate;
+    int term;
+  };
+  // Default inputs: 100,000, 8.75 %, 360 months, 786.70. The loan-mode centre is what 786.70 buys
+  // (99,999.9484 by the exact formula); the term-mode centre 360.0009 months.
+  const std::vector<Case> cases = {{kModePayment, 100000, 8.75, 360},
+                                   {kModeLoan, 99999.95, 8.75, 360},
+                                   {kModeRate, 100000, 8.75, 360},
+                                   {kModeTerm, 100000, 8.75, 360}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    CalcState state;
+    state.CalcMode = c.mode;
+    state.LoanValue = 100000;
+    state.RateValue = 8.75;
+    state.TermValue = 360;
+    state.PaymentValue = 786.7;
+    const OfferStart start = CentreOffer(state, RegionalSettings::UnitedStates());
+    EXPECT_DOUBLE_EQ(start.loan, c.loan);
+    EXPECT_DOUBLE_EQ(start.rate, c.rate);
+    EXPECT_EQ(start.term, c.term);
+  }
+  // A centre the formulas cannot compute leaves the inputs.
+  CalcState broken;
+  broken.CalcMode = kModeLoan;
+  broken.LoanValue = 5;
+  broken.RateValue = 99999;
+  broken.TermValue = 360;
+  broken.PaymentValue = 1500;
+  const OfferStart start = CentreOffer(broken, RegionalSettings::UnitedStates());
+  EXPECT_EQ(start.loan, 5);
+  EXPECT_EQ(start.rate, 99999);
+  EXPECT_EQ(start.term, 360);
+}
+
+TEST_F(CompareOffersWindow, ReadsRightToAScreenReaderAndTheKeyboard) {
+  Open();
+  std::vector<std::string> unnamed, walked;
+  for (const test::AccessibleItem& item : test::InteractiveItems(w.get())) {
+    walked.push_back(item.objectName.toStdString());
+    if (item.name.trimmed().isEmpty()) unnamed.push_back(item.objectName.toStdString());
+  }
+  EXPECT_TRUE(unnamed.empty()) << ::testing::PrintToString(unnamed);
+  EXPECT_THAT(walked, ::testing::IsSupersetOf({"edtRateB", "edtTermB", "edtPointsA", "edtPointsB",
+                                               "edtChargesA", "edtChargesB", "edtKeepYears", "tblComparison",
+                                               "btnCopy", "btnSaveCsv", "btnPrint", "btnClose"}));
+  EXPECT_EQ(test::AccessibleName(Get<QWidget>("edtRateB")), Q("Offer B rate (%)"));
+  EXPECT_EQ(test::AccessibleName(Get<QWidget>("edtPointsA")), Q("Offer A points (%)"));
+
+  // The window is one of the application's windows to a screen reader, named by its title.
+  QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+  ASSERT_NE(application, nullptr);
+  QStringList windows;
+  for (int i = 0; i < application->childCount(); ++i)
+    windows << application->child(i)->text(QAccessible::Name);
+  EXPECT_TRUE(windows.contains(Q("Compare Offers"))) << windows.join(Q(", ")).toStdString();
+
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Get<QTableWidget>("tblComparison"));
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->role(), QAccessible::Table);
+  EXPECT_EQ(table->text(QAccessible::Name), Q("Comparison"));
+  QAccessibleTableInterface* cells = table->tableInterface();
+  ASSERT_NE(cells, nullptr);
+  EXPECT_EQ(cells->columnDescription(2), Q("B - A"));
+  EXPECT_EQ(cells->rowDescription(TfrmCompareOffers::kApr), Q("APR"));
+  QAccessibleInterface* cell = cells->cellAt(TfrmCompareOffers::kPayment, 0);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->text(QAccessible::Name), Q("$786.70"));
+
+  // Tab walks the inputs, the table and the buttons in reading order.
+  Get<QWidget>("edtRateB")->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  std::vector<std::string> order;
+  for (int i = 0; i < 11; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    order.push_back(QApplication::focusWidget()->objectName().toStdString());
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"edtTermB", "edtPointsA", "edtPointsB", "edtChargesA",
+                                             "edtChargesB", "edtKeepYears", "tblComparison", "btnCopy",
+                                             "btnSaveCsv", "btnPrint", "btnClose"}));
+  // A caption's mnemonic reaches its input; Escape closes the window.
+  QTest::keyClick(w.get(), Qt::Key_T, Qt::AltModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), Q("edtTermB"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(w->isVisible());
+}
+
+}  // namespace
+}  // namespace vn
