@@ -342,7 +342,10 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
     else
       text_.insert(after.end, eol + keyName + '=' + valueText + eol);
   } else {
-    if (text_.size() > ContentStart(text_) && !text_.endsWith('\n') && !text_.endsWith('\r')) text_ += eol;
+    // Only a UTF-8 file has its mark in the text; in a UTF-16 one a leading U+FEFF is text of the
+    // first line, and a line that must end before the new section.
+    const qsizetype start = encoding_ == Encoding::Utf8 ? ContentStart(text_) : 0;
+    if (text_.size() > start && !text_.endsWith('\n') && !text_.endsWith('\r')) text_ += eol;
     text_ += '[' + sectionName + ']' + eol + keyName + '=' + valueText + eol;
   }
   dirty_ = true;

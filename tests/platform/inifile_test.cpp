@@ -311,6 +311,7 @@ struct Utf16Case {
   const char* name;
   std::u16string_view before;  // the file after its byte-order mark
   std::u16string_view added;   // what the write of Loan=7 must add at the end
+  const char* term = "360";    // what [LastValues] Term reads
 };
 
 void PrintTo(const Utf16Case& c, std::ostream* os) { *os << c.name; }
@@ -324,8 +325,8 @@ TEST_P(IniUtf16Test, KeepsEveryOtherUnitAsItWas) {
   const QByteArray before = bom + Units(row.before, le);
   Put(before);
   TIniFile ini(Path());
-  EXPECT_EQ(ini.ReadString(QStringLiteral("LastValues"), QStringLiteral("Term"), QString()),
-            QStringLiteral("360"));
+  EXPECT_EQ(ini.ReadString(QStringLiteral("LastValues"), QStringLiteral("Term"), QStringLiteral("none")),
+            QString::fromUtf8(row.term));
   ini.WriteString(QStringLiteral("LastValues"), QStringLiteral("Loan"), QStringLiteral("7"));
   ini.UpdateFile();
   EXPECT_EQ(Get().toHex(' ').toStdString(), (before + Units(row.added, le)).toHex(' ').toStdString());
@@ -338,6 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(
                            // A tool that put a mark before a file that had one: the second mark is text.
                            Utf16Case{"second mark", u"\xFEFF[LastValues]\r\nTerm=360\r\n", u"Loan=7\r\n"},
+                           Utf16Case{"second mark alone", u"\xFEFF", u"\n[LastValues]\nLoan=7\n", "none"},
                            Utf16Case{"lone high surrogate",
                                      u"; \xD800 note\n[LastValues]\nTerm=360\nX=\xD83D\n", u"Loan=7\n"},
                            Utf16Case{"pair and reversed pair",
