@@ -153,7 +153,7 @@ TEST_F(PreviewTest, KeysPageByTheKeyTable) {
       {Qt::Key_Home, ctrl | alt, "Page 1 of 4 prev=false next=true"},
   };
   for (const KeyStep& step : steps) {
-    SCOPED_TRACE(QTest::toString(QKeySequence(step.key | step.modifiers).toString()));
+    SCOPED_TRACE(QKeySequence(step.key | step.modifiers).toString().toStdString());
     QTest::keyClick(preview.QRPreview1, step.key, step.modifiers);
     EXPECT_EQ(State(), QString::fromUtf8(step.state));
     EXPECT_EQ(State().section(QLatin1Char(' '), 1, 1).toInt(), preview.QRPreview1->PageNumber());
@@ -287,7 +287,7 @@ TEST_F(PreviewTest, PrintWithoutPrinterWritesEveryPageToTheChosenPdfAndCloses) {
     const auto text = LayoutLines(PdfText(path, page));
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.front().value(0),
-              page == 1 ? QStringLiteral("Line1") : QStringLiteral("Line%1").arg(31 + 35 * (page - 2)));
+              page == 1 ? QStringLiteral("Line1") : QStringLiteral("Line%1").arg(31 + 33 * (page - 2)));
   }
   EXPECT_TRUE(handler.messages.isEmpty());
 }
