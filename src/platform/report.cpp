@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/reportpreview.h"
@@ -77,6 +78,18 @@ QSizeF PortraitPaper(QPrinter& printer) {
   printer.setPageOrientation(QPageLayout::Portrait);
   const QSizeF points = printer.pageLayout().fullRectPoints().size();
   return points * (kReportUnitsPerInch / 72.0);
+}
+
+// What the printer can reach on its paper, in report units from the paper's edge: the paper less
+// the printer's own minimum margins (none for a PDF file).
+QRectF PrintableArea(const QPrinter& printer) {
+  QPageLayout layout = printer.pageLayout();
+  layout.setUnits(QPageLayout::Point);
+  const QRectF full = layout.fullRectPoints();
+  const QMarginsF least = layout.minimumMargins();
+  const QRectF area = full.marginsRemoved(least);
+  const double k = kReportUnitsPerInch / 72.0;
+  return area.isValid() ? QRectF(area.topLeft() * k, area.size() * k) : QRectF(QPointF(), full.size() * k);
 }
 
 }  // namespace
@@ -257,7 +270,13 @@ bool TQuickRep::Prepare(QPrinter* printer) {
   qr.Cleanup();
   qr.cancelled_ = false;
   qr.Title = ReportTitle;
-  const QSizeF paper = PortraitPaper(printer ? *printer : qr.Printer());
+  QPrinter& target = printer ? *printer : qr.Printer();
+  const QSizeF paper = PortraitPaper(target);
+  // The design page (DesignWidth wide) is laid onto what the printer reaches, scaled down where that
+  // is narrower, so that no band runs past the printable edge of a small paper.
+  const QRectF printable = PrintableArea(target);
+  const double scale = DesignWidth > 0 ? std::min(1.0, printable.width() / DesignWidth) : 1.0;
+  const double pageHeight = printable.height() / scale;  // in design units
 
   bool allow = true;
   if (BeforePrint) BeforePrint(*this, allow);
@@ -269,7 +288,7 @@ bool TQuickRep::Prepare(QPrinter* printer) {
   TQRPage page;
   double y = 0;
   int detailsOnPage = 0;
-  const double footerTop = paper.height() - BottomMargin - PageFooter.Height;
+  const double footerTop = pageHeight - BottomMargin - PageFooter.Height;
 
   auto printBand = [&](TQRBand& band) {
     bool print = true;
@@ -281,10 +300,16 @@ bool TQuickRep::Prepare(QPrinter* printer) {
   auto startPage = [&] {
     if (pages.size() >= kMaxPages) throw std::runtime_error("the report has too many pages");
     page = TQRPage();
-    page.Add([left = LeftMargin](QPainter& painter) { painter.translate(left, 0); });
-    y = TopMargin;
-    detailsOnPage = 0;
+    page.Add([origin = printable.topLeft(), scale, left = LeftMargin](QPainter& painter) {
+      painter.translate(origin);
+      painter.scale(scale, scale);
+      painter.translate(left, 0);
+    });
     const bool first = pages.empty();
+    // The title's own band keeps the first page's header off the paper's edge; later pages start
+    // their header as far down as the footer stays up.
+    y = first ? TopMargin : std::max(TopMargin, BottomMargin);
+    detailsOnPage = 0;
     if (first && TitleBeforeHeader) printBand(Title);
     printBand(PageHeader);
     if (first && !TitleBeforeHeader) printBand(Title);

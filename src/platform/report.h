@@ -174,6 +174,9 @@ class TQuickRep {
   bool TitleBeforeHeader = true;
   // Margins in report units. The bottom margin keeps the footer inside what printers can reach.
   double LeftMargin = 0, TopMargin = 0, BottomMargin = 48;
+  // The width the bands are designed for, report units. A run lays the page onto the printer's
+  // printable area, scaled down by the ratio where that is narrower; 0 never scales.
+  double DesignWidth = 0;
 
   // Once at the start of every run; a false answer stops the run without pages.
   std::function<void(TQuickRep&, bool& allow)> BeforePrint;
@@ -181,8 +184,8 @@ class TQuickRep {
   std::function<void(TQuickRep&, bool& moreData)> OnNeedData;
 
   // Runs the report into the report printer's pages on the paper of printer (the current printer
-  // when null), in portrait. Returns false (and holds no pages) when BeforePrint refused or the user
-  // cancelled.
+  // when null), in portrait, from the corner of the printable area. Returns false (and holds no pages) when
+  // BeforePrint refused or the user cancelled.
   bool Prepare(QPrinter* printer = nullptr);
   // If the report printer is idle: runs the report, shows the pages through the preview hook (or
   // the standard preview) unless the run was cancelled, then discards them.
