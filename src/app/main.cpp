@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   // The windows, in their creation order; the main window builds the first table while it is created.
   auto* window =
       new vn::TfrmMain(services, QCoreApplication::applicationDirPath() + QStringLiteral("/"), regional);
-  vn::frmPreview = new vn::TfrmPreview(dialogs, window);
+  vn::frmPreview = new vn::TfrmPreview(dialogs, window, &help);
   vn::QRPaymentChart = new vn::TQRPaymentChart(window->ChartData());
   if (QScreen* screen = window->screen())
     window->move(screen->availableGeometry().center() - window->frameGeometry().center() + window->pos());
