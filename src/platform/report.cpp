@@ -113,6 +113,30 @@ void TQRPage::Play(QPainter& painter) const {
   painter.restore();
 }
 
+void TQRPage::AddText(double top, double left, QString text) {
+  if (!text.trimmed().isEmpty()) texts_.push_back({top, left, std::move(text)});
+}
+
+QStringList TQRPage::TextLines() const {
+  std::vector<Text> texts = texts_;
+  // Texts whose tops lie within half a small line of each other share a row.
+  constexpr double kSameRow = 6;
+  std::stable_sort(texts.begin(), texts.end(), [](const Text& a, const Text& b) { return a.top < b.top; });
+  QStringList lines;
+  for (std::size_t i = 0; i < texts.size();) {
+    std::size_t end = i + 1;
+    while (end < texts.size() && texts[end].top - texts[i].top < kSameRow) ++end;
+    std::stable_sort(texts.begin() + static_cast<std::ptrdiff_t>(i),
+                     texts.begin() + static_cast<std::ptrdiff_t>(end),
+                     [](const Text& a, const Text& b) { return a.left < b.left; });
+    QStringList row;
+    for (std::size_t k = i; k < end; ++k) row << texts[k].text.trimmed();
+    lines << row.join(QLatin1Char(' '));
+    i = end;
+  }
+  return lines;
+}
+
 void TQRLabel::Print(TQRPage& page, double bandTop) {
   QRectF box(Left, bandTop + Top, Width, Height);
   if (AutoSize) {
@@ -124,6 +148,9 @@ void TQRLabel::Print(TQRPage& page, double bandTop) {
       box.setWidth(kRoom);
   }
   const int flags = ToAlignFlag(Alignment) | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine;
+  // A right-aligned sized label reads from its anchor at the right; the others from their left.
+  page.AddText(box.top(), AutoSize && Alignment == TQRAlignment::Right ? Left + Width - 1 : box.left(),
+               Caption);
   page.Add([font = Font, color = Color, box, flags, text = Caption](QPainter& painter) {
     painter.setFont(font);
     painter.setPen(color);

@@ -18,6 +18,7 @@
 #include <QFont>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -42,9 +43,18 @@ class TQRPage {
  public:
   void Add(std::function<void(QPainter&)> operation) { operations_.push_back(std::move(operation)); }
   void Play(QPainter& painter) const;
+  // The page's texts as a screen reader reads them: one line per row of the page, top to bottom,
+  // the texts of a row left to right, blank-separated. top and left are report units.
+  void AddText(double top, double left, QString text);
+  QStringList TextLines() const;
 
  private:
+  struct Text {
+    double top, left;
+    QString text;
+  };
   std::vector<std::function<void(QPainter&)>> operations_;
+  std::vector<Text> texts_;
 };
 
 // One printable element of a band; positions are relative to the band.

@@ -322,6 +322,32 @@ TEST_F(PaymentChartTest, PrinterSetupChoiceHoldsExceptOrientation) {
   EXPECT_EQ(QRPrinter().Printer().pageLayout().orientation(), QPageLayout::Portrait);
 }
 
+// What a screen reader gets for the page: the chart's texts row by row, as a person reads the sheet.
+TEST_F(PaymentChartTest, PageTextReadsRowByRow) {
+  source.cells[0][0] = QStringLiteral(" Loan / Rate");
+  chart.QRSysData1->Now = [] { return QDateTime(QDate(2026, 3, 4), QTime(15, 6)); };
+  ASSERT_TRUE(chart.Rep.Prepare());
+  ASSERT_EQ(QRPrinter().PageCount(), 1);
+  const QStringList lines = QRPrinter().Page(1).TextLines();
+  QStringList expected{QStringLiteral("Chart of Monthly Payments"),
+                       QStringLiteral("Loan Amount: $100,000.00 Interest Rate: 8.75% Term: 360 months"),
+                       QStringLiteral("Loan Amounts incremented by $1000 Interest Rates incremented by 1/2%"),
+                       QStringLiteral("Loan / Rate c1r0 c2r0 c3r0 c4r0 c5r0 c6r0 c7r0")};
+  for (int row = 1; row < 12; ++row) {
+    QStringList cells;
+    for (int col = 0; col < 8; ++col) cells << QStringLiteral("c%1r%2").arg(col).arg(row);
+    expected << cells.join(QLatin1Char(' '));
+  }
+  expected << QStringLiteral("Varnello, 1.6.09 Printed at ") +
+                  QLocale::system().toString(QDateTime(QDate(2026, 3, 4), QTime(15, 6)),
+                                             QLocale::ShortFormat) +
+                  QStringLiteral(" www.varnello.example.com");
+  ASSERT_EQ(lines.size(), expected.size() + 2) << lines.join(QLatin1Char('\n')).toStdString();
+  for (qsizetype i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << i;
+  EXPECT_TRUE(lines[expected.size()].startsWith(QStringLiteral("NOTE:  While effort")));
+  EXPECT_TRUE(lines.last().endsWith(QStringLiteral("before making financial decisions.")));
+}
+
 struct PaperCase {
   const char* name;
   QPageSize::PageSizeId paper;

@@ -393,10 +393,17 @@ TEST_F(PreviewTest, EveryControlReadsThroughAccessibility) {
     EXPECT_FALSE(access->text(QAccessible::Name).isEmpty())
         << child->metaObject()->className() << " " << child->objectName().toStdString();
   }
-  // The label follows the page.
+  // The page itself reads as its text; the label and the page follow the paging.
+  QAccessibleInterface* page = QAccessible::queryAccessibleInterface(preview.QRPreview1->widget());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->text(QAccessible::Name), QStringLiteral("Page 1 of 4: Line1"));
+  QStringList firstPage;
+  for (int i = 1; i <= 30; ++i) firstPage << QStringLiteral("Line%1").arg(i);
+  EXPECT_EQ(page->text(QAccessible::Description), firstPage.join(QLatin1Char('\n')));
   QTest::keyClick(preview.QRPreview1, Qt::Key_End);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(preview.Label1)->text(QAccessible::Name),
             QStringLiteral("Page 4 of 4"));
+  EXPECT_EQ(page->text(QAccessible::Name), QStringLiteral("Page 4 of 4: Line97"));
 }
 
 // Through the report printer's hook, as the print command shows it: modal, then the pages go.
