@@ -220,6 +220,8 @@ void TfrmMain::ReadSavedValues() {
                       {"Payment", defaults::kPayment, &CalcState::PaymentValue}};
   for (const Key& key : keys) state_.*key.field = key.fallback;
   try {
+    // A save cut short by a kill can leave its temporary copy beside the file.
+    RemoveSaveLeftovers(QFileInfo(SettingsFilePath(programFolder_)).absolutePath());
     TIniFile ini(SettingsFilePath(programFolder_));
     for (const Key& key : keys) {
       double value = key.fallback;
@@ -490,18 +492,30 @@ void TfrmMain::SaveValuesAtExit() {
                                                    {"Term", state_.TermValue},
                                                    {"Payment", state_.PaymentValue}};
   QString failed;
+  QString message;
   try {
     TIniFile ini(SettingsFilePathForWriting(programFolder_));
     failed = QFileInfo(ini.FileName()).absoluteFilePath();
-    for (const auto& [key, value] : values)
-      ini.WriteString(S(kSection), S(key), Q(FormatGeneral(value, 15, rs_)));
+    for (const auto& [key, value] : values) {
+      // 15 digits can round past the largest double ("1.79769313486232E308"), which would not read
+      // back: such a value is written with the 17 that always do.
+      QString text = Q(FormatGeneral(value, 15, rs_));
+      double check = 0;
+      if (!StoredNumber(text, rs_, check)) text = Q(FormatGeneral(value, 17, rs_));
+      ini.WriteString(S(kSection), S(key), text);
+    }
     ini.UpdateFile();
     failed.clear();
+  } catch (const EIniFileError& e) {
+    message = QString::fromUtf8(e.what());  // says why: unwritable, too large, not kept exactly
   } catch (const std::exception&) {
     if (failed.isEmpty()) failed = QFileInfo(SettingsFilePath(programFolder_)).absoluteFilePath();
   }
   // Reported after the catch block; the window closes all the same.
-  if (!failed.isEmpty()) ShowInformation(S("Unable to write to ") + failed);
+  if (!message.isEmpty())
+    ShowInformation(message);
+  else if (!failed.isEmpty())
+    ShowInformation(S("Unable to write to ") + failed);
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -111,7 +111,9 @@ class TextGrid : public TableSink {
   bool PrintingAllowed() const { return printingAllowed_; }
 
  private:
-  std::array<std::array<std::string, kGridRows>, kGridColumns> cells_{};
+  // Default-constructed (empty texts); a brace initializer here crashes clang 14 where the grid is
+  // value-initialized.
+  std::array<std::array<std::string, kGridRows>, kGridColumns> cells_;
   std::array<int, kGridColumns> widths_{75, 75, 75, 75, 75, 75, 75, 75};
   int rowCount_ = kGridRows;
   bool centreSelected_ = false;

@@ -98,10 +98,11 @@ QToolButton* MakeButton(QWidget* panel, int left, int width, const QString& capt
 
 }  // namespace
 
-TfrmPreview::TfrmPreview(IFileDialogs& dialogs, QWidget* parent)
+TfrmPreview::TfrmPreview(IFileDialogs& dialogs, QWidget* parent, IHelp* help)
     : QDialog(parent,
               Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      dialogs_(dialogs) {
+      dialogs_(dialogs),
+      help_(help) {
   setObjectName(QStringLiteral("frmPreview"));
   setWindowTitle(QStringLiteral("Print Preview - ") + QString::fromUtf8(product::kMainCaption));
   setSizeGripEnabled(false);
@@ -170,7 +171,24 @@ TfrmPreview::TfrmPreview(IFileDialogs& dialogs, QWidget* parent)
   installEventFilter(this);
 }
 
-void TfrmPreview::ShowModal() { exec(); }
+void TfrmPreview::ShowModal() {
+  // Modal to the main window only: an application-modal preview would block the help window that
+  // F1 opens from it.
+  setWindowModality(Qt::WindowModal);
+  exec();
+}
+
+void TfrmPreview::HelpClick() {
+  // The tool bar and the page carry the same context; its topic in the help document.
+  static const struct {
+    int context;
+    const char* topic;
+  } kTopics[] = {{35, "preview"}};
+  const int context = QRPreview1->property("HelpContext").toInt();
+  for (const auto& entry : kTopics)
+    if (entry.context == context && help_)
+      help_->Topic(TApplication::Instance().HelpFile(), QString::fromUtf8(entry.topic));
+}
 
 int TfrmPreview::PageCount() const { return QRPrinter().PageCount(); }
 
@@ -345,7 +363,14 @@ bool TfrmPreview::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     bool handled = false;
-    Guard(this, [&] { handled = FormKeyDown(key->key(), key->modifiers()) || DialogKey(key->key()); });
+    Guard(this, [&] {
+      if (key->key() == Qt::Key_F1 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        HelpClick();
+        handled = true;
+        return;
+      }
+      handled = FormKeyDown(key->key(), key->modifiers()) || DialogKey(key->key());
+    });
     if (handled) return true;
   }
   return QDialog::eventFilter(watched, event);

@@ -15,10 +15,12 @@ namespace vn {
 class TfrmPreview : public QDialog {
   Q_OBJECT
  public:
-  explicit TfrmPreview(IFileDialogs& dialogs, QWidget* parent = nullptr);
+  // help opens the window's help topic on F1; without it F1 does nothing.
+  explicit TfrmPreview(IFileDialogs& dialogs, QWidget* parent = nullptr, IHelp* help = nullptr);
 
-  // Shows the window modally over the report printer's pages and returns when it closes; the
-  // preview hook that the main window installs calls this.
+  // Shows the window modal to its parent (the main window) over the report printer's pages and
+  // returns when it closes; the preview hook that the main window installs calls this. The help
+  // window, a window of its own, takes input meanwhile.
   void ShowModal();
 
   QWidget* Panel1;
@@ -41,6 +43,8 @@ class TfrmPreview : public QDialog {
   void bbZoomInClick();
   void bbPrintClick();
   void bbCloseClick();
+  // F1: the topic of the window's help context (35, "preview").
+  void HelpClick();
 
  protected:
   bool event(QEvent* event) override;
@@ -57,6 +61,7 @@ class TfrmPreview : public QDialog {
   int PageCount() const;
 
   IFileDialogs& dialogs_;
+  IHelp* help_;
 };
 
 }  // namespace vn

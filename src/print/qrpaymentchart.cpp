@@ -82,6 +82,9 @@ TQRPaymentChart::TQRPaymentChart(ChartSource& source) : source_(source) {
   Rep.ReportTitle = QStringLiteral("of Results");
   Rep.TitleBeforeHeader = true;
   Rep.LeftMargin = 0;
+  // The chart spans 45 to 740; as much again to its right is the design page, which fits Letter and
+  // A4 as it is and is scaled down on narrower paper.
+  Rep.DesignWidth = 785;
   Rep.BeforePrint = [this](TQuickRep& rep, bool& print) { RepBeforePrint(rep, print); };
   Rep.OnNeedData = [this](TQuickRep& rep, bool& more) { RepNeedData(rep, more); };
 

@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 #include "print/reportpreview.h"
@@ -79,6 +80,18 @@ QSizeF PortraitPaper(QPrinter& printer) {
   return points * (kReportUnitsPerInch / 72.0);
 }
 
+// What the printer can reach on its paper, in report units from the paper's edge: the paper less
+// the printer's own minimum margins (none for a PDF file).
+QRectF PrintableArea(const QPrinter& printer) {
+  QPageLayout layout = printer.pageLayout();
+  layout.setUnits(QPageLayout::Point);
+  const QRectF full = layout.fullRectPoints();
+  const QMarginsF least = layout.minimumMargins();
+  const QRectF area = full.marginsRemoved(least);
+  const double k = kReportUnitsPerInch / 72.0;
+  return area.isValid() ? QRectF(area.topLeft() * k, area.size() * k) : QRectF(QPointF(), full.size() * k);
+}
+
 }  // namespace
 
 QFont ReportFont(int height, bool bold) {
@@ -100,6 +113,30 @@ void TQRPage::Play(QPainter& painter) const {
   painter.restore();
 }
 
+void TQRPage::AddText(double top, double left, QString text) {
+  if (!text.trimmed().isEmpty()) texts_.push_back({top, left, std::move(text)});
+}
+
+QStringList TQRPage::TextLines() const {
+  std::vector<Text> texts = texts_;
+  // Texts whose tops lie within half a small line of each other share a row.
+  constexpr double kSameRow = 6;
+  std::stable_sort(texts.begin(), texts.end(), [](const Text& a, const Text& b) { return a.top < b.top; });
+  QStringList lines;
+  for (std::size_t i = 0; i < texts.size();) {
+    std::size_t end = i + 1;
+    while (end < texts.size() && texts[end].top - texts[i].top < kSameRow) ++end;
+    std::stable_sort(texts.begin() + static_cast<std::ptrdiff_t>(i),
+                     texts.begin() + static_cast<std::ptrdiff_t>(end),
+                     [](const Text& a, const Text& b) { return a.left < b.left; });
+    QStringList row;
+    for (std::size_t k = i; k < end; ++k) row << texts[k].text.trimmed();
+    lines << row.join(QLatin1Char(' '));
+    i = end;
+  }
+  return lines;
+}
+
 void TQRLabel::Print(TQRPage& page, double bandTop) {
   QRectF box(Left, bandTop + Top, Width, Height);
   if (AutoSize) {
@@ -111,6 +148,9 @@ void TQRLabel::Print(TQRPage& page, double bandTop) {
       box.setWidth(kRoom);
   }
   const int flags = ToAlignFlag(Alignment) | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine;
+  // A right-aligned sized label reads from its anchor at the right; the others from their left.
+  page.AddText(box.top(), AutoSize && Alignment == TQRAlignment::Right ? Left + Width - 1 : box.left(),
+               Caption);
   page.Add([font = Font, color = Color, box, flags, text = Caption](QPainter& painter) {
     painter.setFont(font);
     painter.setPen(color);
@@ -257,7 +297,13 @@ bool TQuickRep::Prepare(QPrinter* printer) {
   qr.Cleanup();
   qr.cancelled_ = false;
   qr.Title = ReportTitle;
-  const QSizeF paper = PortraitPaper(printer ? *printer : qr.Printer());
+  QPrinter& target = printer ? *printer : qr.Printer();
+  const QSizeF paper = PortraitPaper(target);
+  // The design page (DesignWidth wide) is laid onto what the printer reaches, scaled down where that
+  // is narrower, so that no band runs past the printable edge of a small paper.
+  const QRectF printable = PrintableArea(target);
+  const double scale = DesignWidth > 0 ? std::min(1.0, printable.width() / DesignWidth) : 1.0;
+  const double pageHeight = printable.height() / scale;  // in design units
 
   bool allow = true;
   if (BeforePrint) BeforePrint(*this, allow);
@@ -269,7 +315,7 @@ bool TQuickRep::Prepare(QPrinter* printer) {
   TQRPage page;
   double y = 0;
   int detailsOnPage = 0;
-  const double footerTop = paper.height() - BottomMargin - PageFooter.Height;
+  const double footerTop = pageHeight - BottomMargin - PageFooter.Height;
 
   auto printBand = [&](TQRBand& band) {
     bool print = true;
@@ -281,10 +327,16 @@ bool TQuickRep::Prepare(QPrinter* printer) {
   auto startPage = [&] {
     if (pages.size() >= kMaxPages) throw std::runtime_error("the report has too many pages");
     page = TQRPage();
-    page.Add([left = LeftMargin](QPainter& painter) { painter.translate(left, 0); });
-    y = TopMargin;
-    detailsOnPage = 0;
+    page.Add([origin = printable.topLeft(), scale, left = LeftMargin](QPainter& painter) {
+      painter.translate(origin);
+      painter.scale(scale, scale);
+      painter.translate(left, 0);
+    });
     const bool first = pages.empty();
+    // The title's own band keeps the first page's header off the paper's edge; later pages start
+    // their header as far down as the footer stays up.
+    y = first ? TopMargin : std::max(TopMargin, BottomMargin);
+    detailsOnPage = 0;
     if (first && TitleBeforeHeader) printBand(Title);
     printBand(PageHeader);
     if (first && !TitleBeforeHeader) printBand(Title);

@@ -18,6 +18,7 @@
 #include <QFont>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -42,9 +43,18 @@ class TQRPage {
  public:
   void Add(std::function<void(QPainter&)> operation) { operations_.push_back(std::move(operation)); }
   void Play(QPainter& painter) const;
+  // The page's texts as a screen reader reads them: one line per row of the page, top to bottom,
+  // the texts of a row left to right, blank-separated. top and left are report units.
+  void AddText(double top, double left, QString text);
+  QStringList TextLines() const;
 
  private:
+  struct Text {
+    double top, left;
+    QString text;
+  };
   std::vector<std::function<void(QPainter&)>> operations_;
+  std::vector<Text> texts_;
 };
 
 // One printable element of a band; positions are relative to the band.
@@ -174,6 +184,9 @@ class TQuickRep {
   bool TitleBeforeHeader = true;
   // Margins in report units. The bottom margin keeps the footer inside what printers can reach.
   double LeftMargin = 0, TopMargin = 0, BottomMargin = 48;
+  // The width the bands are designed for, report units. A run lays the page onto the printer's
+  // printable area, scaled down by the ratio where that is narrower; 0 never scales.
+  double DesignWidth = 0;
 
   // Once at the start of every run; a false answer stops the run without pages.
   std::function<void(TQuickRep&, bool& allow)> BeforePrint;
@@ -181,8 +194,8 @@ class TQuickRep {
   std::function<void(TQuickRep&, bool& moreData)> OnNeedData;
 
   // Runs the report into the report printer's pages on the paper of printer (the current printer
-  // when null), in portrait. Returns false (and holds no pages) when BeforePrint refused or the user
-  // cancelled.
+  // when null), in portrait, from the corner of the printable area. Returns false (and holds no pages) when
+  // BeforePrint refused or the user cancelled.
   bool Prepare(QPrinter* printer = nullptr);
   // If the report printer is idle: runs the report, shows the pages through the preview hook (or
   // the standard preview) unless the run was cancelled, then discards them.

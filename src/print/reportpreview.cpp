@@ -50,11 +50,13 @@ class TQRPreview::PageView : public QWidget {
 };
 
 TQRPreview::TQRPreview(QWidget* parent) : QScrollArea(parent), view_(new PageView(this)) {
+  view_->setObjectName(QStringLiteral("PageView"));
   setWidget(view_);
   setWidgetResizable(false);
   setAlignment(Qt::AlignCenter);
   setBackgroundRole(QPalette::Dark);
   setAccessibleName(QStringLiteral("Page preview"));
+  DescribePage();
   // The page follows the thumb while it is dragged.
   horizontalScrollBar()->setTracking(true);
   verticalScrollBar()->setTracking(true);
@@ -98,9 +100,20 @@ void TQRPreview::ApplyZoom() {
   view_->update();
 }
 
+void TQRPreview::DescribePage() {
+  // The page is a picture: its text alternative is the page's own text, row by row.
+  const int count = QRPrinter().PageCount();
+  const QStringList lines = QRPrinter().Page(pageNumber_).TextLines();
+  view_->setAccessibleName(
+      count == 0 ? QStringLiteral("Empty page")
+                 : QStringLiteral("Page %1 of %2: %3").arg(pageNumber_).arg(count).arg(lines.value(0)));
+  view_->setAccessibleDescription(lines.join(QLatin1Char('\n')));
+}
+
 void TQRPreview::SetPageNumber(int pageNumber) {
   if (pageNumber < 1 || pageNumber > QRPrinter().PageCount() || pageNumber == pageNumber_) return;
   pageNumber_ = pageNumber;
+  DescribePage();
   view_->update();
   horizontalScrollBar()->setValue(0);
   verticalScrollBar()->setValue(0);
@@ -111,6 +124,7 @@ QScrollBar* TQRPreview::VertScrollBar() const { return verticalScrollBar(); }
 
 void TQRPreview::Refresh() {
   pageNumber_ = std::clamp(pageNumber_, 1, std::max(1, QRPrinter().PageCount()));
+  DescribePage();
   ApplyZoom();
 }
 

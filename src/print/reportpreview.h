@@ -32,7 +32,8 @@ class TQRPreview : public QScrollArea {
   QScrollBar* HorzScrollBar() const;
   QScrollBar* VertScrollBar() const;
 
-  // Takes up the report printer's current pages (after a run).
+  // Takes up the report printer's current pages (after a run). The page view reads through the
+  // accessibility bus as "Page N of M: <first line>", its description the page's text row by row.
   void Refresh();
 
  protected:
@@ -41,6 +42,7 @@ class TQRPreview : public QScrollArea {
  private:
   class PageView;
   void ApplyZoom();
+  void DescribePage();
   double ScreenScale() const;  // device pixels per report unit at zoom 100
 
   PageView* view_;

@@ -17,9 +17,11 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 #include <memory>
 
 #include "engine/numtext.h"
+#include "platform/inifile.h"
 #include "platform/product.h"
 #include "platform/texplorerbutton.h"
 #include "platform/tfnpnumericedit.h"
@@ -277,6 +279,39 @@ TEST_F(MainWindow, UnwritableSettingsFileIsReportedAndTheWindowStillCloses) {
   EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(Messages(),
             QStringList({Q("Unable to write to ") + Folder() + Q("blocker/config/varnello/Varnello.ini")}));
+}
+
+TEST_F(MainWindow, ASettingsFileTooLargeIsLeftAloneAndTheMessageSaysWhy) {
+  const QByteArray big = "[X]\n" + QByteArray(TIniFile::kMaxFileSize, 'x') + "\n[LastValues]\nLoan=5\n";
+  WriteIni(big);
+  Start();
+  Close();
+  EXPECT_EQ(Messages(), QStringList({Q("The file ") + IniPath() +
+                                     Q(" is too large to be kept by Varnello: the values were not saved.")}));
+  EXPECT_TRUE(ReadAll(IniPath()) == big) << "the file is kept as it was";
+}
+
+TEST_F(MainWindow, TheLargestValueReadsBackAsANumber) {
+  // 15 digits round it to 1.79769313486232E308, past the largest double.
+  WriteIni("[LastValues]\nPayment=1.7976931348623157e308\n");
+  Start();
+  EXPECT_EQ(Payment()->Value(), std::numeric_limits<double>::max());
+  Close();
+  w.reset();
+  Start();
+  EXPECT_EQ(Payment()->Value(), std::numeric_limits<double>::max()) << ReadAll(IniPath()).toStdString();
+  Close();
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+TEST_F(MainWindow, StartRemovesWhatAnInterruptedSaveLeft) {
+  WriteIni("[LastValues]\nLoan=4000\n");
+  WriteIni("[LastValues]\nLoan=4000\n", Q("Varnello.ini.Xq3Zp9"));
+  WriteIni("keep", Q("Varnello.ini.bak"));
+  Start();
+  EXPECT_DOUBLE_EQ(Loan()->Value(), 4000);
+  EXPECT_FALSE(QFile::exists(Folder() + Q("Varnello.ini.Xq3Zp9")));
+  EXPECT_TRUE(QFile::exists(Folder() + Q("Varnello.ini.bak")));
 }
 
 struct LayoutRow {

@@ -12,6 +12,8 @@
 #include <functional>
 #include <cctype>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -208,6 +210,8 @@ struct UnwritableCase {
   const char* name;
   // Prepares the folder and returns the settings file's name in it.
   std::function<QString(IniFileTest&)> prepare;
+  // The message, with %1 for the file's name.
+  const char* message = "Unable to write to %1";
 };
 
 void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.name; }
@@ -241,7 +245,7 @@ TEST_P(IniUnwritableTest, ThrowsTheMessageAndLeavesEverythingAsItWas) {
     ini.UpdateFile();
     ADD_FAILURE() << "no error";
   } catch (const EIniFileError& e) {
-    EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Unable to write to ") + path);
+    EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(GetParam().message).arg(path));
   }
   EXPECT_EQ(Snapshot(dir_.path()), before);
 }
@@ -265,17 +269,20 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(::mkfifo(QFile::encodeName(t.Path()).constData(), 0644), 0);
                          return t.Path();
                        }},
-        UnwritableCase{"UTF-16 that does not decode",
+        UnwritableCase{"UTF-16 of an odd size",
                        [](IniFileTest& t) {
                          t.Put(QByteArray("\xFF\xFE[\0S\0]\0\n\0\x00\xD8K", 11));  // lone surrogate, odd size
                          return t.Path();
-                       }},
+                       },
+                       "The file %1 cannot be written back as it is: the values were not saved."},
+        // The folder is writable: the message must not say otherwise.
         UnwritableCase{"a file too large to hold",
                        [](IniFileTest& t) {
                          t.Put("[X]\n" + QByteArray(TIniFile::kMaxFileSize, 'x') +
                                "\n[LastValues]\nLoan=5\n");
                          return t.Path();
-                       }}),
+                       },
+                       "The file %1 is too large to be kept by Varnello: the values were not saved."}),
     [](const auto& info) { return RowName(info.param.name); });
 
 TEST_F(IniFileTest, HugeFileReadsItsStart) {
@@ -288,6 +295,103 @@ TEST_F(IniFileTest, HugeFileReadsItsStart) {
             QStringLiteral("5"));
   EXPECT_EQ(ini.ReadString(QStringLiteral("LastValues"), QStringLiteral("Term"), QStringLiteral("360")),
             QStringLiteral("360"));
+}
+
+QByteArray Units(std::u16string_view text, bool littleEndian) {
+  QByteArray bytes;
+  for (const char16_t u : text) {
+    const char lo = static_cast<char>(u & 0xFF), hi = static_cast<char>(u >> 8);
+    bytes += littleEndian ? lo : hi;
+    bytes += littleEndian ? hi : lo;
+  }
+  return bytes;
+}
+
+struct Utf16Case {
+  const char* name;
+  std::u16string_view before;  // the file after its byte-order mark
+  std::u16string_view added;   // what the write of Loan=7 must add at the end
+  const char* term = "360";    // what [LastValues] Term reads
+};
+
+void PrintTo(const Utf16Case& c, std::ostream* os) { *os << c.name; }
+
+class IniUtf16Test : public IniFileTest, public ::testing::WithParamInterface<std::tuple<Utf16Case, bool>> {};
+
+// Text that UTF-8 cannot carry as it is must come back unit for unit in the file's byte order.
+TEST_P(IniUtf16Test, KeepsEveryOtherUnitAsItWas) {
+  const auto& [row, le] = GetParam();
+  const QByteArray bom = le ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+  const QByteArray before = bom + Units(row.before, le);
+  Put(before);
+  TIniFile ini(Path());
+  EXPECT_EQ(ini.ReadString(QStringLiteral("LastValues"), QStringLiteral("Term"), QStringLiteral("none")),
+            QString::fromUtf8(row.term));
+  ini.WriteString(QStringLiteral("LastValues"), QStringLiteral("Loan"), QStringLiteral("7"));
+  ini.UpdateFile();
+  EXPECT_EQ(Get().toHex(' ').toStdString(), (before + Units(row.added, le)).toHex(' ').toStdString());
+  EXPECT_EQ(TIniFile(Path()).ReadString(QStringLiteral("LastValues"), QStringLiteral("Loan"), QString()),
+            QStringLiteral("7"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniUtf16Test,
+    ::testing::Combine(::testing::Values(
+                           // A tool that put a mark before a file that had one: the second mark is text.
+                           Utf16Case{"second mark", u"\xFEFF[LastValues]\r\nTerm=360\r\n", u"Loan=7\r\n"},
+                           Utf16Case{"second mark alone", u"\xFEFF", u"\n[LastValues]\nLoan=7\n", "none"},
+                           Utf16Case{"lone high surrogate",
+                                     u"; \xD800 note\n[LastValues]\nTerm=360\nX=\xD83D\n", u"Loan=7\n"},
+                           Utf16Case{"pair and reversed pair",
+                                     u"[P]\nA=\xD83D\xDE00 \xDE00\xD83D\n[LastValues]\nTerm=360\n",
+                                     u"Loan=7\n"}),
+                       ::testing::Bool()),
+    [](const auto& info) {
+      return RowName(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_LE" : "_BE");
+    });
+
+TEST_F(IniFileTest, Utf16LoneSurrogateEndingAFileKeepsItsPlace) {
+  // The key goes into [LastValues] before the section that ends with the unpaired unit.
+  const QByteArray before = QByteArray("\xFF\xFE") + Units(u"[LastValues]\nTerm=360\n[Z]\nA=\xDC00", true);
+  Put(before);
+  TIniFile ini(Path());
+  ini.WriteString(QStringLiteral("LastValues"), QStringLiteral("Loan"), QStringLiteral("7"));
+  ini.UpdateFile();
+  EXPECT_EQ(Get(), QByteArray("\xFF\xFE") + Units(u"[LastValues]\nTerm=360\nLoan=7\n[Z]\nA=\xDC00", true));
+}
+
+struct LeftoverCase {
+  const char* name;
+  bool removed;
+};
+
+TEST_F(IniFileTest, RemoveSaveLeftoversTakesOnlyTheSavesTemporaryCopies) {
+  const LeftoverCase files[] = {
+      {"Varnello.ini.a1B2c3", true},  {"VARNELLO.INI.ZZZZZZ", true},   {"Varnello.ini", false},
+      {"Varnello.ini.a1B2c", false},  {"Varnello.ini.a1B2c3d", false}, {"Varnello.ini.a1-2c3", false},
+      {"Varnello.ini_a1B2c3", false}, {"Other.ini.a1B2c3", false},     {"xVarnello.ini.a1B2c3", false},
+  };
+  for (const LeftoverCase& f : files) Put("[LastValues]\nLoan=1\n", QString::fromUtf8(f.name));
+  // A folder, a link and a FIFO of the pattern's form are not the save's.
+  ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("Varnello.ini.folder")));
+  ASSERT_TRUE(QFile::link(Path(QStringLiteral("Varnello.ini")), Path(QStringLiteral("Varnello.ini.link01"))));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Path(QStringLiteral("Varnello.ini.fifo01"))).constData(), 0644), 0);
+  QDir sub(dir_.path());
+  ASSERT_TRUE(sub.mkdir(QStringLiteral("sub")));
+  Put("x", QStringLiteral("sub/Varnello.ini.a1B2c3"));
+
+  const QStringList removed = RemoveSaveLeftovers(dir_.path());
+  QStringList expected;
+  for (const LeftoverCase& f : files) {
+    EXPECT_EQ(QFileInfo::exists(Path(QString::fromUtf8(f.name))), !f.removed) << f.name;
+    if (f.removed) expected << QString::fromUtf8(f.name);
+  }
+  expected.sort();
+  EXPECT_EQ(removed, expected);
+  EXPECT_TRUE(QFileInfo(Path(QStringLiteral("Varnello.ini.folder"))).isDir());
+  EXPECT_TRUE(QFileInfo(Path(QStringLiteral("Varnello.ini.link01"))).isSymLink());
+  EXPECT_TRUE(QFileInfo::exists(Path(QStringLiteral("Varnello.ini.fifo01"))));
+  EXPECT_TRUE(QFileInfo::exists(Path(QStringLiteral("sub/Varnello.ini.a1B2c3"))));
 }
 
 TEST_F(IniFileTest, BinaryGarbageSurvivesAWrite) {

@@ -324,5 +324,76 @@ TEST_F(PaymentChartTest, PrinterSetupChoiceHoldsExceptOrientation) {
   EXPECT_EQ(QRPrinter().Printer().pageLayout().orientation(), QPageLayout::Portrait);
 }
 
+// What a screen reader gets for the page: the chart's texts row by row, as a person reads the sheet.
+TEST_F(PaymentChartTest, PageTextReadsRowByRow) {
+  source.cells[0][0] = QStringLiteral(" Loan / Rate");
+  chart.QRSysData1->Now = [] { return QDateTime(QDate(2026, 3, 4), QTime(15, 6)); };
+  ASSERT_TRUE(chart.Rep.Prepare());
+  ASSERT_EQ(QRPrinter().PageCount(), 1);
+  const QStringList lines = QRPrinter().Page(1).TextLines();
+  QStringList expected{QStringLiteral("Chart of Monthly Payments"),
+                       QStringLiteral("Loan Amount: $100,000.00 Interest Rate: 8.75% Term: 360 months"),
+                       QStringLiteral("Loan Amounts incremented by $1000 Interest Rates incremented by 1/2%"),
+                       QStringLiteral("Loan / Rate c1r0 c2r0 c3r0 c4r0 c5r0 c6r0 c7r0")};
+  for (int row = 1; row < 12; ++row) {
+    QStringList cells;
+    for (int col = 0; col < 8; ++col) cells << QStringLiteral("c%1r%2").arg(col).arg(row);
+    expected << cells.join(QLatin1Char(' '));
+  }
+  expected << QStringLiteral("Varnello, 1.6.09 Printed at ") +
+                  QLocale::system().toString(QDateTime(QDate(2026, 3, 4), QTime(15, 6)),
+                                             QLocale::ShortFormat) +
+                  QStringLiteral(" www.varnello.example.com");
+  ASSERT_EQ(lines.size(), expected.size() + 2) << lines.join(QLatin1Char('\n')).toStdString();
+  for (qsizetype i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << i;
+  EXPECT_TRUE(lines[expected.size()].startsWith(QStringLiteral("NOTE:  While effort")));
+  EXPECT_TRUE(lines.last().endsWith(QStringLiteral("before making financial decisions.")));
+}
+
+struct PaperCase {
+  const char* name;
+  QPageSize::PageSizeId paper;
+  const char* pdfSize;   // pdfinfo's page size, points
+  double width, height;  // the paper, points
+  double scale;          // the chart's size on it: width in report units / 785 where that is below 1
+};
+
+void PrintTo(const PaperCase& c, std::ostream* os) { *os << c.name; }
+
+class ChartOnPaper : public PaymentChartTest, public ::testing::WithParamInterface<PaperCase> {};
+
+// Every word of the chart stays on the paper, the chart whole on one page; on narrow paper the chart
+// shrinks as a whole: its title keeps its place relative to the page.
+TEST_P(ChartOnPaper, StaysInsideThePaperOnOnePage) {
+  const PaperCase& row = GetParam();
+  QRPrinter().Printer().setPageSize(QPageSize(row.paper));
+  const QString path = RunToPdf();
+  ASSERT_EQ(PdfPageCount(path), 1);
+  EXPECT_EQ(PdfPageSize(path), QString::fromUtf8(row.pdfSize));
+  const std::vector<PdfWord> words = PdfWords(path);
+  ASSERT_GT(words.size(), 100u);
+  for (const PdfWord& w : words) {
+    EXPECT_GE(w.xMin, 0) << w.text.toStdString();
+    EXPECT_GE(w.yMin, 0) << w.text.toStdString();
+    EXPECT_LE(w.xMax, row.width) << w.text.toStdString();
+    EXPECT_LE(w.yMax, row.height) << w.text.toStdString();
+  }
+  // The title stands at 45 units from the left; the footer's last word ends the page.
+  const PdfWord title = FindWord(words, QStringLiteral("Chart"));
+  EXPECT_NEAR(title.xMin, 45 * kPointsPerUnit * row.scale, 1.0);
+  const PdfWord last = FindWord(words, QStringLiteral("decisions."));
+  EXPECT_LT(last.yMax, row.height - 48 * kPointsPerUnit * row.scale + 1);
+  EXPECT_EQ(FindWord(words, QStringLiteral("c7r11")).text, QStringLiteral("c7r11"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, ChartOnPaper,
+                         // Qt's A sizes are whole points: A6 is 297 pt = 396 units wide, A5 420 pt = 560
+                         // units, which give the scales 396 / 785 and 560 / 785.
+                         ::testing::Values(PaperCase{"Letter", QPageSize::Letter, "612 x 792", 612, 792, 1},
+                                           PaperCase{"A4", QPageSize::A4, "595 x 842", 595, 842, 1},
+                                           PaperCase{"A5", QPageSize::A5, "420 x 595", 420, 595, 0.71338},
+                                           PaperCase{"A6", QPageSize::A6, "297 x 420", 297, 420, 0.50446}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace vn::test

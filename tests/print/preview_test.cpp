@@ -143,7 +143,7 @@ TEST_F(PreviewTest, KeysPageByTheKeyTable) {
       {Qt::Key_Home, ctrl | alt, "Page 1 of 4 prev=false next=true"},
   };
   for (const KeyStep& step : steps) {
-    SCOPED_TRACE(QTest::toString(QKeySequence(step.key | step.modifiers).toString()));
+    SCOPED_TRACE(QKeySequence(step.key | step.modifiers).toString().toStdString());
     QTest::keyClick(preview.QRPreview1, step.key, step.modifiers);
     EXPECT_EQ(State(), QString::fromUtf8(step.state));
     EXPECT_EQ(State().section(QLatin1Char(' '), 1, 1).toInt(), preview.QRPreview1->PageNumber());
@@ -277,7 +277,7 @@ TEST_F(PreviewTest, PrintWithoutPrinterWritesEveryPageToTheChosenPdfAndCloses) {
     const auto text = LayoutLines(PdfText(path, page));
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.front().value(0),
-              page == 1 ? QStringLiteral("Line1") : QStringLiteral("Line%1").arg(31 + 35 * (page - 2)));
+              page == 1 ? QStringLiteral("Line1") : QStringLiteral("Line%1").arg(31 + 33 * (page - 2)));
   }
   EXPECT_TRUE(handler.messages.isEmpty());
 }
@@ -383,10 +383,17 @@ TEST_F(PreviewTest, EveryControlReadsThroughAccessibility) {
     EXPECT_FALSE(access->text(QAccessible::Name).isEmpty())
         << child->metaObject()->className() << " " << child->objectName().toStdString();
   }
-  // The label follows the page.
+  // The page itself reads as its text; the label and the page follow the paging.
+  QAccessibleInterface* page = QAccessible::queryAccessibleInterface(preview.QRPreview1->widget());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->text(QAccessible::Name), QStringLiteral("Page 1 of 4: Line1"));
+  QStringList firstPage;
+  for (int i = 1; i <= 30; ++i) firstPage << QStringLiteral("Line%1").arg(i);
+  EXPECT_EQ(page->text(QAccessible::Description), firstPage.join(QLatin1Char('\n')));
   QTest::keyClick(preview.QRPreview1, Qt::Key_End);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(preview.Label1)->text(QAccessible::Name),
             QStringLiteral("Page 4 of 4"));
+  EXPECT_EQ(page->text(QAccessible::Name), QStringLiteral("Page 4 of 4: Line97"));
 }
 
 // Through the report printer's hook, as the print command shows it: modal, then the pages go.

@@ -4,7 +4,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QFile>
 #include <QPageSize>
+#include <QPushButton>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -14,6 +16,8 @@
 
 #include "app/appcontroller.h"
 #include "app/mainwindow.h"
+#include "platform/application.h"
+#include "platform/helpviewer.h"
 #include "platform/version.h"
 #include "print/report.h"
 #include "platform/tstringaligngrid.h"
@@ -169,6 +173,67 @@ TEST_F(PrintPath, EscapeClosesThePreviewAndTheNextPrintStartsAfresh) {
   });
   EXPECT_EQ(zoom, 100);
   EXPECT_TRUE(fakes.dialogs.saveRequests.empty()) << "closing prints nothing";
+}
+
+// F1 in the preview opens its topic, not the contents that F1 opens elsewhere.
+TEST_F(PrintPath, F1InThePreviewOpensItsTopic) {
+  PrintFromToolbar([](TfrmPreview& preview) {
+    QTest::keyClick(preview.QRPreview1, Qt::Key_F1);
+    QTest::mouseClick(preview.bbClose, Qt::LeftButton);
+  });
+  EXPECT_EQ(fakes.help.calls, QStringList{QStringLiteral("topic ") + TApplication::Instance().HelpFile() +
+                                          QStringLiteral(" preview")});
+}
+
+// A click as the window system delivers it, to the widget's window: a window that a modal one blocks
+// drops it. (QTest's clicks on a widget go to it directly, blocked or not.)
+void ClickThroughWindow(QWidget* widget) {
+  QWidget* top = widget->window();
+  QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, widget->mapTo(top, widget->rect().center()));
+}
+
+// The help window that F1 opens takes input while the preview is open: the preview blocks only the
+// main window.
+TEST_F(PrintPath, HelpWindowWorksWhileThePreviewIsOpen) {
+  {
+    QFile doc(TApplication::Instance().HelpFile());
+    ASSERT_TRUE(doc.open(QIODevice::WriteOnly));
+    doc.write(
+        "<!-- topic id=\"contents\" title=\"Contents\" keywords=\"contents\" -->\n<p>All</p>\n"
+        "<!-- topic id=\"preview\" title=\"The preview\" keywords=\"preview\" -->\n<p>Keys</p>\n");
+  }
+  QtHelp help(&fakes.messages, &fakes.shell);
+  // The program again, with the real help service.
+  program.reset();
+  Services services = fakes.services();
+  services.help = &help;
+  program = std::make_unique<AppController>(services, dir.path() + QLatin1Char('/'),
+                                            RegionalSettings::UnitedStates());
+  program->CreateWindows();
+  window = program->frmMain();
+  frmPreview = program->frmPreview();
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QString shownTopic = QStringLiteral("<none>"), afterClick = QStringLiteral("<none>");
+  bool mainBlocked = false;
+  PrintFromToolbar([&](TfrmPreview& preview) {
+    QTest::keyClick(preview.QRPreview1, Qt::Key_F1);
+    THelpViewer* viewer = help.Viewer();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+    shownTopic = viewer->CurrentTopicId();
+    ClickThroughWindow(viewer->btnHowTo);
+    afterClick = viewer->CurrentTopicId();
+    ClickThroughWindow(Button("btnPrinterSetup"));  // dropped: the main window is blocked
+    mainBlocked = fakes.dialogs.printerSetupCalls == 0 && QApplication::activeModalWidget() == &preview;
+    QTest::mouseClick(preview.bbClose, Qt::LeftButton);
+  });
+  EXPECT_EQ(shownTopic, QStringLiteral("preview"));
+  EXPECT_EQ(afterClick, QString()) << "the click reached the help window (its own how-to page)";
+  EXPECT_TRUE(mainBlocked) << fakes.dialogs.printerSetupCalls;
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  help.Quit();
 }
 
 }  // namespace

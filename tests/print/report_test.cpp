@@ -123,10 +123,11 @@ TEST_F(ReportTest, PaginatesLinesThatDoNotFitOnePage) {
   const int pages = QRPrinter().PageCount();
   ASSERT_EQ(PdfPageCount(path), pages);
 
-  // Letter paper is 1056 units high; the footer stands above the 48-unit bottom margin.
+  // Letter paper is 1056 units high; the footer stands above the 48-unit bottom margin, and the
+  // header of a later page as far below the top.
   const double room = 1056 - 48 - 75;
   const int firstPage = static_cast<int>(std::floor((room - 120 - 83) / 24));
-  const int otherPages = static_cast<int>(std::floor((room - 83) / 24));
+  const int otherPages = static_cast<int>(std::floor((room - 48 - 83) / 24));
   EXPECT_EQ(pages, 1 + static_cast<int>(std::ceil((100.0 - firstPage) / otherPages)));
 
   int expected = 1;

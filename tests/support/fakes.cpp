@@ -55,6 +55,11 @@ bool FakeHelp::HelpOnHelp(const QString& helpFile) {
   return true;
 }
 
+bool FakeHelp::Topic(const QString& helpFile, const QString& topicId) {
+  calls << QStringLiteral("topic ") + helpFile + QLatin1Char(' ') + topicId;
+  return true;
+}
+
 void FakeHelp::Quit() { calls << QStringLiteral("quit"); }
 
 }  // namespace vn::test

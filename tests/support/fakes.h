@@ -59,8 +59,10 @@ class FakeHelp : public IHelp {
   bool Contents(const QString& helpFile) override;
   bool PartialKey(const QString& helpFile, const QString& keyword) override;
   bool HelpOnHelp(const QString& helpFile) override;
+  bool Topic(const QString& helpFile, const QString& topicId) override;
   void Quit() override;
-  QStringList calls;                    // "contents <file>", "partialkey <file> <key>", "helponhelp <file>", "quit"
+  // "contents <file>", "partialkey <file> <key>", "helponhelp <file>", "topic <file> <id>", "quit"
+  QStringList calls;
 };
 
 // All four fakes, with a Services pointing at them.

@@ -1,11 +1,18 @@
-// QtFileDialogs over QFileDialog and QPageSetupDialog.
+// QtFileDialogs over QFileDialog and our printer setup dialog.
 #include "platform/qtfiledialogs.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMessageBox>
-#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace vn {
@@ -72,8 +79,115 @@ SaveFileAnswer QtFileDialogs::GetSaveFileName(QWidget* parent, const SaveFileReq
 }
 
 bool QtFileDialogs::PrinterSetup(QWidget* parent, QPrinter& printer) {
-  QPageSetupDialog dialog(&printer, parent);
+  TPrinterSetupDialog dialog(printer, parent);
   return dialog.exec() == QDialog::Accepted;
+}
+
+namespace {
+
+// Papers offered for a PDF file, and for a queue that names none of its own.
+QList<QPageSize> StandardPapers() {
+  QList<QPageSize> papers;
+  for (const QPageSize::PageSizeId id :
+       {QPageSize::Letter, QPageSize::Legal, QPageSize::Executive, QPageSize::Tabloid, QPageSize::A3,
+        QPageSize::A4, QPageSize::A5, QPageSize::A6, QPageSize::B5, QPageSize::Envelope10})
+    papers << QPageSize(id);
+  return papers;
+}
+
+}  // namespace
+
+TPrinterSetupDialog::TPrinterSetupDialog(QPrinter& printer, QWidget* parent)
+    : QDialog(parent), printer_(printer) {
+  setObjectName(QStringLiteral("PrinterSetupDialog"));
+  setWindowTitle(QStringLiteral("Print Setup"));
+
+  auto* printerBox = new QGroupBox(QStringLiteral("Printer"), this);
+  cboPrinter = new QComboBox(printerBox);
+  cboPrinter->setObjectName(QStringLiteral("cboPrinter"));
+  lblStatus = new QLabel(printerBox);
+  lblStatus->setObjectName(QStringLiteral("lblStatus"));
+  lblStatus->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  auto* printerForm = new QFormLayout(printerBox);
+  auto* nameLabel = new QLabel(QStringLiteral("&Name:"), printerBox);
+  nameLabel->setBuddy(cboPrinter);
+  printerForm->addRow(nameLabel, cboPrinter);
+  printerForm->addRow(QStringLiteral("Where:"), lblStatus);
+  cboPrinter->setAccessibleName(QStringLiteral("Name"));
+  lblStatus->setAccessibleName(QStringLiteral("Where"));
+
+  auto* paperBox = new QGroupBox(QStringLiteral("Paper"), this);
+  cboPaper = new QComboBox(paperBox);
+  cboPaper->setObjectName(QStringLiteral("cboPaper"));
+  auto* paperForm = new QFormLayout(paperBox);
+  auto* sizeLabel = new QLabel(QStringLiteral("Si&ze:"), paperBox);
+  sizeLabel->setBuddy(cboPaper);
+  paperForm->addRow(sizeLabel, cboPaper);
+  cboPaper->setAccessibleName(QStringLiteral("Size"));
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(printerBox);
+  layout->addWidget(paperBox);
+  layout->addWidget(buttons);
+
+  for (const QString& name : QPrinterInfo::availablePrinterNames()) cboPrinter->addItem(name, name);
+  cboPrinter->addItem(QStringLiteral("PDF file (asks for its name when printing)"), QString());
+  const bool toQueue = printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty();
+  const int current = toQueue ? cboPrinter->findData(printer.printerName()) : -1;
+  cboPrinter->setCurrentIndex(current >= 0 ? current : cboPrinter->count() - 1);
+  FillPapers(printer.pageLayout().pageSize());
+  // Another printer offers its own papers; the one chosen stays chosen where the new one has it.
+  connect(cboPrinter, &QComboBox::currentIndexChanged, this, [this] {
+    const QVariant id = cboPaper->currentData();
+    FillPapers(id.isValid() ? QPageSize(static_cast<QPageSize::PageSizeId>(id.toInt())) : QPageSize());
+  });
+}
+
+void TPrinterSetupDialog::FillPapers(const QPageSize& wanted) {
+  const QString queue = cboPrinter->currentData().toString();
+  const QPrinterInfo info = queue.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(queue);
+  QList<QPageSize> papers = queue.isEmpty() ? QList<QPageSize>() : info.supportedPageSizes();
+  if (papers.isEmpty()) papers = StandardPapers();
+  // Custom sizes have no id to keep; the named ones are what a person picks from.
+  papers.erase(std::remove_if(papers.begin(), papers.end(),
+                              [](const QPageSize& p) { return !p.isValid() || p.id() == QPageSize::Custom; }),
+               papers.end());
+  QSignalBlocker block(cboPaper);
+  cboPaper->clear();
+  for (const QPageSize& paper : papers) cboPaper->addItem(paper.name(), static_cast<int>(paper.id()));
+  int index = wanted.isValid() ? cboPaper->findData(static_cast<int>(wanted.id())) : -1;
+  if (index < 0 && !queue.isEmpty())
+    index = cboPaper->findData(static_cast<int>(info.defaultPageSize().id()));
+  if (index < 0) index = cboPaper->findData(static_cast<int>(QPageSize::A4));
+  cboPaper->setCurrentIndex(std::max(index, 0));
+  if (queue.isEmpty()) {
+    lblStatus->setText(QStringLiteral("A PDF file"));
+  } else {
+    QString where = info.description();
+    if (!info.location().isEmpty()) where += QStringLiteral(" (") + info.location() + QLatin1Char(')');
+    lblStatus->setText(where.isEmpty() ? queue : where);
+  }
+}
+
+void TPrinterSetupDialog::accept() {
+  const QString queue = cboPrinter->currentData().toString();
+  if (queue.isEmpty()) {
+    // An empty file name turns a printer back to its native output: the format comes after it.
+    printer_.setOutputFileName(QString());  // asked for at the print
+    printer_.setPrinterName(QString());
+    printer_.setOutputFormat(QPrinter::PdfFormat);
+  } else {
+    printer_.setOutputFormat(QPrinter::NativeFormat);
+    printer_.setPrinterName(queue);
+  }
+  // After the printer: choosing a printer sets its own default paper.
+  if (cboPaper->currentIndex() >= 0)
+    printer_.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(cboPaper->currentData().toInt())));
+  QDialog::accept();
 }
 
 }  // namespace vn

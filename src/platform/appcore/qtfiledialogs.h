@@ -1,7 +1,14 @@
 // QtFileDialogs: the save dialog and the printer setup dialog as real Qt dialogs.
 #pragma once
 
+#include <QDialog>
+#include <QList>
+#include <QPageSize>
+
 #include "platform/services.h"
+
+class QComboBox;
+class QLabel;
 
 namespace vn {
 
@@ -9,6 +16,25 @@ class QtFileDialogs : public IFileDialogs {
  public:
   SaveFileAnswer GetSaveFileName(QWidget* parent, const SaveFileRequest& request) override;
   bool PrinterSetup(QWidget* parent, QPrinter& printer) override;
+};
+
+// The printer setup dialog: which printer (the installed queues, or a PDF file chosen when printing)
+// and which of its papers. It shows no margins: the chart places itself inside what the paper's
+// printer can reach. Accept() applies the choice to the printer, where it holds for later prints.
+class TPrinterSetupDialog : public QDialog {
+  Q_OBJECT
+ public:
+  TPrinterSetupDialog(QPrinter& printer, QWidget* parent = nullptr);
+
+  QComboBox* cboPrinter;  // the queues by name, then the PDF entry (data: queue name, empty for PDF)
+  QComboBox* cboPaper;    // the chosen printer's papers (data: QPageSize::PageSizeId)
+  QLabel* lblStatus;      // the chosen printer's description and location
+
+  void accept() override;
+
+ private:
+  void FillPapers(const QPageSize& wanted);
+  QPrinter& printer_;
 };
 
 }  // namespace vn

@@ -62,6 +62,8 @@ class IHelp {
   virtual bool Contents(const QString& helpFile) = 0;
   virtual bool PartialKey(const QString& helpFile, const QString& keyword) = 0;
   virtual bool HelpOnHelp(const QString& helpFile) = 0;
+  // Opens one topic by its id (a window's help context); the contents where there is no such topic.
+  virtual bool Topic(const QString& helpFile, const QString& topicId) = 0;
   virtual void Quit() = 0;
 };
 

@@ -465,6 +465,13 @@ bool QtHelp::HelpOnHelp(const QString& helpFile) {
   return true;
 }
 
+bool QtHelp::Topic(const QString& helpFile, const QString& topicId) {
+  if (!Open(helpFile)) return false;
+  if (!viewer_->ShowTopic(topicId)) viewer_->ShowContents();
+  Present();
+  return true;
+}
+
 void QtHelp::Quit() { delete viewer_.data(); }
 
 }  // namespace vn

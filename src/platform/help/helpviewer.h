@@ -128,6 +128,7 @@ class QtHelp : public IHelp {
   bool Contents(const QString& helpFile) override;
   bool PartialKey(const QString& helpFile, const QString& keyword) override;
   bool HelpOnHelp(const QString& helpFile) override;
+  bool Topic(const QString& helpFile, const QString& topicId) override;
   void Quit() override;
 
   // The open viewer, or null.

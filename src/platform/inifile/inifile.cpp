@@ -5,10 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringConverter>
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 #include <utility>
+
+#include "platform/product.h"
 
 namespace vn {
 
@@ -164,6 +166,91 @@ QByteArray LineEndOf(const QByteArray& t) {
   return "\n";
 }
 
+// UTF-16 code units as generalized UTF-8: the UTF-8 form of every code point, and of an unpaired
+// surrogate the three-byte form of its own value. Unlike QString's UTF-8 this loses nothing (no
+// unpaired surrogate turns into "?", no leading U+FEFF is dropped), so a UTF-16 file is written
+// back byte for byte. The byte-order mark is the file's and is not part of the text.
+std::optional<QByteArray> Utf16ToWtf8(const QByteArray& file, TIniFile::Encoding encoding) {
+  if (file.size() % 2 != 0) return std::nullopt;
+  const bool le = encoding == TIniFile::Encoding::Utf16LE;
+  auto unit = [&file, le](qsizetype i) {
+    const auto lo = static_cast<unsigned char>(file[le ? i : i + 1]);
+    const auto hi = static_cast<unsigned char>(file[le ? i + 1 : i]);
+    return static_cast<char32_t>(lo | (hi << 8));
+  };
+  QByteArray out;
+  out.reserve(file.size());
+  for (qsizetype i = 2; i < file.size(); i += 2) {
+    char32_t c = unit(i);
+    if (c >= 0xD800 && c < 0xDC00 && i + 2 < file.size()) {
+      const char32_t low = unit(i + 2);
+      if (low >= 0xDC00 && low < 0xE000) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+        i += 2;
+      }
+    }
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+// The inverse, with the byte-order mark in front. Bytes that are no generalized UTF-8 (only a
+// written value could hold them, and QString::toUtf8 makes none) become U+FFFD.
+QByteArray Wtf8ToUtf16(const QByteArray& text, TIniFile::Encoding encoding) {
+  const bool le = encoding == TIniFile::Encoding::Utf16LE;
+  QByteArray out;
+  out.reserve(2 * text.size() + 2);
+  auto put = [&out, le](char32_t u) {
+    const char lo = static_cast<char>(u & 0xFF), hi = static_cast<char>((u >> 8) & 0xFF);
+    out += le ? lo : hi;
+    out += le ? hi : lo;
+  };
+  put(0xFEFF);
+  const auto byte = [&text](qsizetype i) { return static_cast<unsigned char>(text[i]); };
+  for (qsizetype i = 0; i < text.size();) {
+    const unsigned char b = byte(i);
+    const int length = b < 0x80             ? 1
+                       : (b & 0xE0) == 0xC0 ? 2
+                       : (b & 0xF0) == 0xE0 ? 3
+                       : (b & 0xF8) == 0xF0 ? 4
+                                            : 0;
+    bool valid = length > 0 && i + length <= text.size();
+    char32_t c = length == 1 ? b : length == 2 ? (b & 0x1F) : length == 3 ? (b & 0x0F) : (b & 0x07);
+    for (int k = 1; valid && k < length; ++k) {
+      valid = (byte(i + k) & 0xC0) == 0x80;
+      c = (c << 6) | (byte(i + k) & 0x3F);
+    }
+    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (!valid || c < kLeast[length] || c > 0x10FFFF) {
+      put(0xFFFD);
+      ++i;
+      continue;
+    }
+    if (c >= 0x10000) {
+      put(0xD800 + ((c - 0x10000) >> 10));
+      put(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      put(c);
+    }
+    i += length;
+  }
+  return out;
+}
+
 }  // namespace
 
 TIniFile::TIniFile(QString fileName) : fileName_(std::move(fileName)) {}
@@ -176,35 +263,42 @@ void TIniFile::Load() const {
   if (!info.exists()) return;  // a missing file reads as empty and is created on write
   // Only a regular file is opened: a FIFO or device would block or never end.
   if (!info.isFile()) {
-    unsafeToRewrite_ = true;
+    refusal_ = Refusal::Unreadable;
     return;
   }
   QFile file(fileName_);
   if (!file.open(QIODevice::ReadOnly)) {
-    unsafeToRewrite_ = true;
+    refusal_ = Refusal::Unreadable;
     return;
   }
-  text_ = file.read(kMaxFileSize + 1);
-  if (text_.size() > kMaxFileSize || !file.atEnd()) {
+  // Read what the file holds, not a buffer of the largest size: a few hundred bytes is the rule.
+  // One byte more than the size shows a file that grew meanwhile.
+  text_ = file.read(std::min<qint64>(file.size(), kMaxFileSize) + 1);
+  while (text_.size() <= kMaxFileSize && !file.atEnd()) {
+    const QByteArray more = file.read(std::min<qint64>(64 * 1024, kMaxFileSize + 1 - text_.size()));
+    if (more.isEmpty()) break;
+    text_ += more;
+  }
+  if (text_.size() > kMaxFileSize) {
     // Too large to be ours: read what lies before the last whole line, never rewrite it.
-    unsafeToRewrite_ = true;
+    refusal_ = Refusal::TooLarge;
     text_.truncate(kMaxFileSize);
     const qsizetype cut = std::max(text_.lastIndexOf('\n'), text_.lastIndexOf('\r'));
     text_.truncate(cut < 0 ? 0 : cut + 1);
     return;
   }
-  // A file saved as UTF-16 is worked on as UTF-8 and saved back as UTF-16, when that gives back
-  // exactly the bytes that were read; otherwise it is read as it is and never rewritten.
+  // A file saved as UTF-16 is worked on as generalized UTF-8 and saved back as UTF-16, when that
+  // gives back exactly the bytes that were read; otherwise it is read as it is and never rewritten.
   const bool le = text_.startsWith("\xFF\xFE");
   if (le || text_.startsWith("\xFE\xFF")) {
-    const auto encoding = le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
-    const QString wide = QStringDecoder(encoding, QStringConverter::Flag::Stateless).decode(text_);
-    if (QByteArray(QStringEncoder(encoding, QStringConverter::Flag::WriteBom).encode(wide)) != text_) {
-      unsafeToRewrite_ = true;
+    const Encoding encoding = le ? Encoding::Utf16LE : Encoding::Utf16BE;
+    const std::optional<QByteArray> inner = Utf16ToWtf8(text_, encoding);
+    if (!inner || Wtf8ToUtf16(*inner, encoding) != text_) {
+      refusal_ = Refusal::NotKeptExactly;
       return;
     }
-    text_ = wide.toUtf8();
-    encoding_ = le ? Encoding::Utf16LE : Encoding::Utf16BE;
+    text_ = *inner;
+    encoding_ = encoding;
   }
 }
 
@@ -248,7 +342,10 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
     else
       text_.insert(after.end, eol + keyName + '=' + valueText + eol);
   } else {
-    if (text_.size() > ContentStart(text_) && !text_.endsWith('\n') && !text_.endsWith('\r')) text_ += eol;
+    // Only a UTF-8 file has its mark in the text; in a UTF-16 one a leading U+FEFF is text of the
+    // first line, and a line that must end before the new section.
+    const qsizetype start = encoding_ == Encoding::Utf8 ? ContentStart(text_) : 0;
+    if (text_.size() > start && !text_.endsWith('\n') && !text_.endsWith('\r')) text_ += eol;
     text_ += '[' + sectionName + ']' + eol + keyName + '=' + valueText + eol;
   }
   dirty_ = true;
@@ -256,33 +353,52 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
 
 void TIniFile::UpdateFile() {
   if (!dirty_) return;
-  const QString failure = QStringLiteral("Unable to write to ") + QFileInfo(fileName_).absoluteFilePath();
-  // A file we could not read whole would lose its contents if rewritten from what we hold.
-  if (unsafeToRewrite_) throw EIniFileError(failure.toStdString());
-  QByteArray bytes = text_;
-  if (encoding_ != Encoding::Utf8) {
-    const auto encoding =
-        encoding_ == Encoding::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
-    bytes = QStringEncoder(encoding, QStringConverter::Flag::WriteBom).encode(QString::fromUtf8(text_));
+  const QString name = QFileInfo(fileName_).absoluteFilePath();
+  const QString failure = QStringLiteral("Unable to write to ") + name;
+  // A file we could not hold whole, or not write back as it was, would lose some of its contents if
+  // rewritten from what we hold: it stays as it is, and the message says why.
+  switch (refusal_) {
+    case Refusal::None:
+      break;
+    case Refusal::Unreadable:
+      throw EIniFileError(failure.toStdString());
+    case Refusal::TooLarge:
+      throw EIniFileError(
+          QStringLiteral("The file %1 is too large to be kept by %2: the values were not saved.")
+              .arg(name, QString::fromUtf8(product::kTitle))
+              .toStdString());
+    case Refusal::NotKeptExactly:
+      throw EIniFileError(
+          QStringLiteral("The file %1 cannot be written back as it is: the values were not saved.")
+              .arg(name)
+              .toStdString());
   }
+  const QByteArray bytes = encoding_ == Encoding::Utf8 ? text_ : Wtf8ToUtf16(text_, encoding_);
   QSaveFile file(fileName_);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
     throw EIniFileError(failure.toStdString());
   dirty_ = false;
 }
 
+namespace {
+
+// Whether name starts with the settings file's name, ignoring ASCII case.
+bool StartsWithSettingsName(const QString& name) {
+  static const QString wanted = QStringLiteral("varnello.ini");
+  if (name.size() < wanted.size()) return false;
+  for (qsizetype i = 0; i < wanted.size(); ++i) {
+    const char16_t c = name[i].unicode();
+    const char16_t lower = (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
+    if (lower != wanted[i].unicode()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 QString FindSettingsFile(const QString& programFolder) {
   const QDir dir(programFolder);
-  const QString wanted = QStringLiteral("varnello.ini");
-  auto matches = [&wanted](const QString& name) {
-    if (name.size() != wanted.size()) return false;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-      const char16_t c = name[i].unicode();
-      const char16_t lower = (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
-      if (lower != wanted[i].unicode()) return false;
-    }
-    return true;
-  };
+  auto matches = [](const QString& name) { return name.size() == 12 && StartsWithSettingsName(name); };
   QStringList found;
   // Regular files and links to them only: a FIFO or device of that name is not ours.
   for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name))
@@ -294,6 +410,27 @@ QString FindSettingsFile(const QString& programFolder) {
     return dir.filePath(found.front());
   }
   return dir.filePath(QStringLiteral("Varnello.ini"));
+}
+
+}  // namespace vn
+
+namespace vn {
+
+QStringList RemoveSaveLeftovers(const QString& programFolder) {
+  QStringList removed;
+  const QDir dir(programFolder);
+  constexpr qsizetype kBase = 12;  // "varnello.ini"
+  for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+    const QString name = info.fileName();
+    if (name.size() != kBase + 7 || !StartsWithSettingsName(name) || name[kBase] != u'.') continue;
+    const bool suffix = std::all_of(name.begin() + kBase + 1, name.end(), [](QChar c) {
+      const char16_t u = c.unicode();
+      return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9');
+    });
+    if (!suffix || info.isSymLink() || !info.isFile()) continue;
+    if (QFile::remove(info.filePath())) removed << name;
+  }
+  return removed;
 }
 
 }  // namespace vn

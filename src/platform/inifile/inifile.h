@@ -12,13 +12,15 @@
 //   ini.UpdateFile();  // throws EIniFileError "Unable to write to <file>"
 //
 // The file's bytes are kept as they are: any line ends, a UTF-8 byte-order mark, bytes that are
-// not UTF-8; a file with a UTF-16 byte-order mark stays UTF-16. A file larger than kMaxFileSize,
-// or one that exists but cannot be read, is read as far as possible but never rewritten:
-// UpdateFile() throws instead of dropping what it could not hold.
+// not UTF-8; a file with a UTF-16 byte-order mark stays UTF-16, unit for unit. A file larger than
+// kMaxFileSize, one that exists but cannot be read, or a UTF-16 file of an odd size is read as far
+// as possible but never rewritten: UpdateFile() throws, with a message that says why, instead of
+// dropping what it could not hold.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 
 #include "engine/errors.h"  // EIniFileError
@@ -41,20 +43,27 @@ class TIniFile {
   void UpdateFile();
 
   static constexpr qsizetype kMaxFileSize = 4 * 1024 * 1024;
+  enum class Encoding { Utf8, Utf16LE, Utf16BE };
 
  private:
+  // Why the file must not be rewritten from what is held, if it must not.
+  enum class Refusal { None, Unreadable, TooLarge, NotKeptExactly };
   void Load() const;
   QString fileName_;
   mutable QByteArray text_;
   mutable bool loaded_ = false;
   bool dirty_ = false;
-  mutable bool unsafeToRewrite_ = false;
-  enum class Encoding { Utf8, Utf16LE, Utf16BE };
+  mutable Refusal refusal_ = Refusal::None;
   mutable Encoding encoding_ = Encoding::Utf8;  // of the file; text_ is UTF-8
 };
 
 // The settings file in programFolder: the existing file whose name equals "varnello.ini" ignoring
 // case ("Varnello.ini" first, then "Varnello.Ini", then the smallest name), else "Varnello.ini".
 QString FindSettingsFile(const QString& programFolder);
+
+// Removes what an interrupted save left in programFolder: the regular files (no links, folders or
+// devices) named as the atomic write names its temporary copy, the settings file's name in any
+// case, a dot and six letters or digits ("Varnello.ini.a1B2c3"). Returns the names it removed.
+QStringList RemoveSaveLeftovers(const QString& programFolder);
 
 }  // namespace vn
