@@ -305,6 +305,7 @@ void TfrmMain::BuildComponents() {
   SetControlHint(edtTerm, S("Enter the term of the loan in months"));
   edtTerm->SetDecimals(0);
   edtTerm->SetValue(kDefaultTerm);
+  edtTerm->SetRange(0, kMaxTermMonths);  // the terms the tables can use
   SetTabOrder(edtTerm, 1);
 
   edtInterest = new TFnpNumericEdit(Panel1, rs_);
@@ -538,8 +539,10 @@ void TfrmMain::ReadSavedValues() {
     TIniFile ini(FindSettingsFile(programFolder_));
     for (const Key& key : keys) {
       double value = key.fallback;
-      // A value that is no number (hand-edited, garbage) counts as missing: the key's default.
-      if (StoredNumber(ini.ReadString(S(kSection), S(key.name), QString()), rs_, value))
+      // A value that is no number (hand-edited, garbage), or a term the term input refuses, counts as
+      // missing: the key's default.
+      if (StoredNumber(ini.ReadString(S(kSection), S(key.name), QString()), rs_, value) &&
+          (key.field != &CalcState::TermValue || (value >= 0 && value <= kMaxTermMonths)))
         state_.*key.field = value;
     }
   } catch (const std::exception&) {
@@ -773,7 +776,7 @@ void TfrmMain::AppOnException(QObject* sender, std::exception_ptr e) {
 }
 
 void TfrmMain::edtTermInvalidEntry(QObject*) {
-  // Runs only when a range is set on the term input; the design sets none.
+  // The term input refuses a term above its range as it is typed or pasted, and reports it here.
   const QString min = Q(FormatGeneral(edtTerm->MinValue(), 15, rs_));
   const QString max = Q(FormatGeneral(edtTerm->MaxValue(), 15, rs_));
   ShowInformation(S("Please enter a term from ") + min + S(" to ") + max + S(" months."));

@@ -4,7 +4,10 @@
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
@@ -13,6 +16,7 @@
 #include <memory>
 
 #include "engine/errors.h"
+#include "engine/numtext.h"
 #include "platform/tfnpnumericedit.h"
 #include "platform/tnumedit.h"
 #include "platform/tradiogroup.h"
@@ -96,6 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
                       NumEditRow{"LettersIgnored", "12a.3b4", 12.34, "$12.34"},
                       NumEditRow{"SecondDecimalSeparatorIgnored", "1.2.3", 1.23, "$1.23"},
                       NumEditRow{"LengthLimit", "12345678901234567", 123456789012., "$123,456,789,012.00"},
+                      // The limit counts digits: separators typed along never cut the number short.
+                      NumEditRow{"SeparatorsDoNotCount", "1,234,567,890", 1234567890., "$1,234,567,890.00"},
+                      NumEditRow{"TwelveDigitsWithDecimals", "-1,234,567,890.12", 1234567890.12,
+                                 "$1,234,567,890.12"},
                       NumEditRow{"TrailingSeparator", "75.", 75, "$75.00"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -191,6 +199,164 @@ TEST(FnpNumericEdit, InvalidEntryOnlyWhenARangeIsSetAndTheValueIsOutside) {
     QTest::keyClick(edit, Qt::Key_Tab);
     EXPECT_EQ(invalid.count(), row.invalid) << row.min << ".." << row.max << " value " << row.value;
     EXPECT_EQ(exits.count(), 1);
+  }
+}
+
+// --- Pasting ---
+
+// Puts text on the clipboard and pastes it with the paste keys, or through the context menu's Paste.
+enum class PasteBy { Keys, ContextMenu };
+
+void PasteInto(QLineEdit* edit, const QString& text, PasteBy by) {
+  QGuiApplication::clipboard()->setText(text);
+  if (by == PasteBy::Keys) {
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    return;
+  }
+  QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(2, 2), edit->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(edit, &request);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr) << "no context menu";
+  QAction* paste = nullptr;  // the item that shows the paste keys
+  const QString keys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+  for (QAction* action : menu->actions())
+    if (action->text().endsWith(QLatin1Char('\t') + keys)) paste = action;
+  ASSERT_NE(paste, nullptr);
+  ASSERT_TRUE(paste->isEnabled());
+  paste->trigger();
+  menu->close();
+  // The window and the focus come back from the pop-up as they went.
+  edit->window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(edit->window()));
+  edit->setFocus(Qt::PopupFocusReason);
+  QApplication::processEvents();
+  ASSERT_TRUE(edit->hasFocus());
+}
+
+struct PasteRow {
+  const char* name;
+  int decimals;
+  const char* pasted;  // over the whole text, as after tabbing in
+  const char* text;    // what the same characters typed give, or the text before
+  int refusals;        // OnInvalidEntry at once
+};
+
+void PrintTo(const PasteRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(PasteBy by, std::ostream* os) { *os << (by == PasteBy::Keys ? "keys" : "menu"); }
+
+class FixedPasting : public ::testing::TestWithParam<std::tuple<PasteRow, PasteBy>> {};
+
+TEST_P(FixedPasting, PasteGivesWhatTypingGivesOrLeavesTheText) {
+  const auto& [row, by] = GetParam();
+  auto* edit = new TFnpNumericEdit(nullptr, RegionalSettings::UnitedStates());
+  edit->SetDecimals(row.decimals);
+  edit->SetValue(row.decimals == 0 ? 360 : 8.75);
+  edit->SetRange(0, kMaxTermMonths);
+  Host host(edit);
+  QSignalSpy refused(edit, &TFnpNumericEdit::OnInvalidEntry);
+  Enter(edit);
+  edit->selectAll();
+  PasteInto(edit, QString::fromUtf8(row.pasted), by);
+  EXPECT_EQ(edit->text(), QString::fromUtf8(row.text));
+  EXPECT_EQ(refused.count(), row.refusals);
+  EXPECT_NO_THROW(edit->Value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FixedPasting,
+    ::testing::Combine(::testing::Values(PasteRow{"MinusDropped", 0, "-240", "240", 0},
+                                         PasteRow{"NotANumberLeavesTheTerm", 0, "abc", "360", 0},
+                                         PasteRow{"NotANumberLeavesTheRate", 3, "n/a", "8.750", 0},
+                                         PasteRow{"DigitsAmongOtherCharacters", 3, " 7.25 %", "7.250", 0},
+                                         PasteRow{"LargestTerm", 0, "2147483647", "2147483647", 0},
+                                         PasteRow{"TermBeyondTheTablesRefused", 0, "3600000000000", "360", 1},
+                                         PasteRow{"JustBeyondRefused", 0, "2147483648", "360", 1}),
+                       ::testing::Values(PasteBy::Keys, PasteBy::ContextMenu)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param) == PasteBy::Keys ? "_Keys" : "_Menu");
+    });
+
+TEST(FnpNumericEdit, ATermBeyondTheRangeIsRefusedAsItIsTyped) {
+  auto* edit = new TFnpNumericEdit(nullptr, RegionalSettings::UnitedStates());
+  edit->SetValue(360);
+  edit->SetRange(0, kMaxTermMonths);
+  Host host(edit);
+  QSignalSpy refused(edit, &TFnpNumericEdit::OnInvalidEntry);
+  QSignalSpy exits(edit, &TFnpNumericEdit::OnExit);
+  Enter(edit);
+  edit->selectAll();
+  QTest::keyClicks(edit, QStringLiteral("214748364"));
+  EXPECT_EQ(refused.count(), 0);
+  QTest::keyClicks(edit, QStringLiteral("8"));  // 2147483648: one beyond
+  EXPECT_EQ(edit->text(), QStringLiteral("214748364"));
+  EXPECT_EQ(edit->cursorPosition(), 9);
+  EXPECT_EQ(refused.count(), 1);
+  QTest::keyClicks(edit, QStringLiteral("7"));
+  EXPECT_EQ(edit->text(), QStringLiteral("2147483647"));
+  EXPECT_EQ(refused.count(), 1);
+  // Deleting a digit to insert one elsewhere still counts the value, not the length.
+  QTest::keyClick(edit, Qt::Key_Home);
+  QTest::keyClicks(edit, QStringLiteral("9"));
+  EXPECT_EQ(edit->text(), QStringLiteral("2147483647"));
+  EXPECT_EQ(refused.count(), 2);
+  QTest::keyClick(edit, Qt::Key_Tab);
+  EXPECT_TRUE(host.other->hasFocus()) << "the input lets the focus go";
+  EXPECT_EQ(exits.count(), 1);
+  EXPECT_EQ(refused.count(), 2) << "the value left is inside the range";
+}
+
+TEST(NumEdit, PasteIsTypedOrRefusedAsAWhole) {
+  struct Row {
+    const char* pasted;
+    double value;  // after leaving
+  };
+  for (const Row& row :
+       {Row{"$1,234.56", 1234.56}, Row{"-240", 240}, Row{"abc", 100000}, Row{"1,234,567,890", 1234567890},
+        Row{"123456789012345678", 100000}, Row{"1.2.3", 1.23}}) {
+    for (PasteBy by : {PasteBy::Keys, PasteBy::ContextMenu}) {
+      auto* edit = new TNumEdit(nullptr, RegionalSettings::UnitedStates());
+      edit->SetValue(100000);
+      Host host(edit);
+      Enter(edit);
+      edit->selectAll();
+      PasteInto(edit, QString::fromUtf8(row.pasted), by);
+      QTest::keyClick(edit, Qt::Key_Tab);
+      EXPECT_DOUBLE_EQ(edit->Value(), row.value)
+          << row.pasted << (by == PasteBy::Keys ? " by keys" : " by menu");
+      EXPECT_EQ(edit->text().indexOf(u'E'), -1) << edit->text().toStdString();
+    }
+  }
+}
+
+// A menu bar taking the focus (Alt, Alt+letter) is no exit from an input, as a pop-up is not.
+TEST(Inputs, FocusPassingToTheMenuBarOrAPopupIsNoExit) {
+  for (Qt::FocusReason reason : {Qt::MenuBarFocusReason, Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+    auto* money = new TNumEdit(nullptr, RegionalSettings::UnitedStates());
+    money->SetValue(100000);
+    Host host(money);
+    auto* fixed = new TFnpNumericEdit(&host.window, RegionalSettings::UnitedStates());
+    host.window.layout()->addWidget(fixed);
+    QSignalSpy moneyExits(money, &TNumEdit::OnExit);
+    QSignalSpy fixedExits(fixed, &TFnpNumericEdit::OnExit);
+
+    Enter(money);
+    QTest::keyClicks(money, QStringLiteral("5"));
+    host.other->setFocus(reason);
+    QApplication::processEvents();
+    EXPECT_EQ(moneyExits.count(), 0) << reason;
+    EXPECT_DOUBLE_EQ(money->Value(), 100000) << "a half-typed value stays half-typed";
+    money->setFocus(reason);
+    QApplication::processEvents();
+    EXPECT_EQ(money->text(), QStringLiteral("5")) << "the edit goes on";
+
+    Enter(fixed);
+    host.other->setFocus(reason);
+    QApplication::processEvents();
+    EXPECT_EQ(fixedExits.count(), 0) << reason;
+    fixed->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(fixed, Qt::Key_Tab);
+    EXPECT_EQ(fixedExits.count(), 1);
   }
 }
 
