@@ -373,7 +373,7 @@ void TfrmMain::BuildComponents() {
   grdTable->SetDefaultRowHeight(20);
   grdTable->SetSelectedCellColor(Qt::yellow);
   grdTable->SetSelectedFontColor(Qt::red);
-  grdTable->setAccessibleName(S("Table"));
+  grdTable->setAccessibleName(S("Monthly payments"));
 
   // Status bar, inside the client area like the other bands.
   StatusBar1 = new QStatusBar(client);
@@ -627,6 +627,9 @@ void TfrmMain::ApplyMakerSettings() {
 // --- Recalculation and printing --------------------------------------------------------------
 
 void TfrmMain::RecalculateTable(QObject*) {
+  // Assistive tools name the grid after what it shows.
+  static const char* const kGridNames[] = {"Monthly payments", "Loan amounts", "Interest rates", "Terms in months"};
+  if (const int m = rgCalculate->ItemIndex(); m >= 0 && m <= 3) grdTable->setAccessibleName(S(kGridNames[m]));
   Inputs inputs(*this);
   Sink sink(*this);
   vn::RecalculateTable(inputs, state_, sink, rs_);

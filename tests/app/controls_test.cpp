@@ -451,6 +451,65 @@ TEST_F(GridFixture, CellsExposeTheirTextsToAccessibility) {
   EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral(" $786.70"));
 }
 
+TEST_F(GridFixture, HeadersReadTheTextsOfRowZeroAndColumnZero) {
+  grid->SetCell(4, 0, QStringLiteral("  8.75%"));
+  grid->SetCell(0, 6, QStringLiteral(" $100,000"));
+  QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(grid)->tableInterface();
+  ASSERT_NE(table, nullptr);
+  QAccessibleTableCellInterface* cell = table->cellAt(6, 4)->tableCellInterface();
+  ASSERT_NE(cell, nullptr);
+  const QList<QAccessibleInterface*> columnHeaders = cell->columnHeaderCells();
+  const QList<QAccessibleInterface*> rowHeaders = cell->rowHeaderCells();
+  ASSERT_EQ(columnHeaders.size(), 1);
+  ASSERT_EQ(rowHeaders.size(), 1);
+  EXPECT_EQ(columnHeaders[0]->text(QAccessible::Name), QStringLiteral("8.75%"));
+  EXPECT_EQ(rowHeaders[0]->text(QAccessible::Name), QStringLiteral("$100,000"));
+  // Rows added later carry their header too.
+  grid->SetRowCount(13);
+  grid->SetCell(0, 12, QStringLiteral(" $106,000"));
+  EXPECT_EQ(table->cellAt(12, 1)->tableCellInterface()->rowHeaderCells().value(0)->text(QAccessible::Name),
+            QStringLiteral("$106,000"));
+}
+
+// Returns the columns of the cell's own pixels that hold ink of the text colour's kind (darker
+// than the background by a clear margin).
+std::vector<int> InkColumns(TStringAlignGrid& grid, int col, int row) {
+  const QImage image = grid.viewport()->grab().toImage();
+  const QRect cell = grid.visualRect(grid.model()->index(row, col));
+  const int background = qGray(grid.CellBackground(col, row).rgb());
+  std::vector<int> columns;
+  for (int x = cell.left(); x <= cell.right(); ++x)
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+      if (background - qGray(image.pixel(x, y)) > 60) {
+        columns.push_back(x - cell.left());
+        break;
+      }
+  return columns;
+}
+
+TEST_F(GridFixture, TextsWiderThanTheCellAreShownWholeOrElidedAtTheEndNeverClippedOnBothSides) {
+  const QFontMetrics metrics(grid->font());
+  const int width = grid->ColumnWidth(2);
+  ASSERT_EQ(width, 75);
+  for (const char* text : {" $1,234,562,890.12", " 1.2346E17", "  $786.70", " $12,345,678.90"}) {
+    const QString full = QString::fromUtf8(text);
+    grid->SetCell(2, 3, full);
+    const QString shown = grid->ShownText(2, 3);
+    EXPECT_LE(metrics.horizontalAdvance(shown), width) << text;
+    if (metrics.horizontalAdvance(full.trimmed()) <= width) {
+      EXPECT_EQ(shown.trimmed(), full.trimmed()) << "fits, so shown whole: " << text;
+    } else {
+      EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+      EXPECT_TRUE(full.trimmed().startsWith(shown.chopped(1))) << shown.toStdString();
+    }
+    // Painted: the ink keeps clear of both edges of the cell.
+    const std::vector<int> ink = InkColumns(*grid, 2, 3);
+    ASSERT_FALSE(ink.empty()) << text;
+    EXPECT_GT(ink.front(), 0) << text;
+    EXPECT_LT(ink.back(), width - 1) << text;
+  }
+}
+
 TEST(StringAlignGrid, RowCountWidthsAndTextsCentred) {
   TStringAlignGrid grid(8, 12);
   grid.SetRowCount(5);
@@ -498,6 +557,52 @@ TEST(RadioGroup, UserChoicesEmitOnClickProgramChoicesDoNot) {
   EXPECT_EQ(group->ItemIndex(), 3);
   EXPECT_EQ(clicks.count(), 3);
   for (int i = 0; i < 9; ++i) EXPECT_EQ(group->Button(i)->isChecked(), i == 3);
+}
+
+// A screen reader sees radio buttons, one checked, and its action chooses the item as a click does.
+TEST(RadioGroup, AssistiveToolsSeeRadioButtonsAndTheirActionChooses) {
+  auto* group = new TRadioGroup;
+  group->setFixedSize(102, 78);
+  group->SetItems({QStringLiteral("PMT (P && I)"), QStringLiteral("Loans"), QStringLiteral("Rates"),
+                   QStringLiteral("Term (months)")});
+  group->SetItemIndex(0);
+  Host host(group);
+  QSignalSpy clicks(group, &TRadioGroup::OnClick);
+  auto item = [&](int i) { return QAccessible::queryAccessibleInterface(group->Button(i)); };
+  auto checkedItems = [&] {
+    QList<int> checked;
+    for (int i = 0; i < 4; ++i)
+      if (item(i)->state().checked) checked << i;
+    return checked;
+  };
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_NE(item(i), nullptr);
+    EXPECT_EQ(item(i)->role(), QAccessible::RadioButton) << i;
+    ASSERT_NE(item(i)->actionInterface(), nullptr);
+  }
+  EXPECT_EQ(checkedItems(), QList<int>({0}));
+
+  QAccessibleActionInterface* loans = item(1)->actionInterface();
+  ASSERT_FALSE(loans->actionNames().isEmpty());
+  loans->doAction(loans->actionNames().first());
+  EXPECT_EQ(group->ItemIndex(), 1);
+  EXPECT_EQ(clicks.count(), 1);
+  EXPECT_EQ(checkedItems(), QList<int>({1}));
+
+  // The checked item's action changes nothing: a group always keeps one choice.
+  loans->doAction(loans->actionNames().first());
+  EXPECT_EQ(group->ItemIndex(), 1);
+  EXPECT_EQ(clicks.count(), 1);
+  EXPECT_EQ(checkedItems(), QList<int>({1}));
+
+  // No item chosen, set by program: nothing is checked and nothing emitted.
+  group->SetItemIndex(-1);
+  EXPECT_EQ(checkedItems(), QList<int>());
+  EXPECT_EQ(clicks.count(), 1);
+  item(3)->actionInterface()->doAction(item(3)->actionInterface()->actionNames().first());
+  EXPECT_EQ(group->ItemIndex(), 3);
+  EXPECT_EQ(checkedItems(), QList<int>({3}));
+  EXPECT_EQ(clicks.count(), 2);
 }
 
 // In a narrow group of three columns each caption must stand nearer its own button than the next

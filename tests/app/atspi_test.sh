@@ -1,0 +1,37 @@
+#!/bin/sh
+# Runs the program under a private X server and session bus and reads it through the
+# accessibility bus (atspi_probe.py). Exits 77 (skipped) when a tool it needs is missing.
+# Usage: atspi_test.sh PROGRAM PROBE
+set -u
+program=$1
+probe=$2
+python=/usr/bin/python3
+for tool in Xvfb dbus-run-session; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is missing"; exit 77; }
+done
+[ -x "$python" ] && "$python" -c 'import pyatspi' 2>/dev/null || { echo "skipped: pyatspi is missing"; exit 77; }
+
+work=$(mktemp -d) || exit 1
+xvfb=
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+
+# The program keeps its settings beside itself: a copy in the temporary folder keeps them there.
+cp "$program" "$work/varnello" || exit 1
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+tries=0
+while [ ! -s "$work/display" ]; do
+  tries=$((tries + 1))
+  if [ $tries -gt 100 ] || ! kill -0 "$xvfb" 2>/dev/null; then
+    echo "skipped: Xvfb did not start"; cat "$work/xvfb.log"; exit 77
+  fi
+  sleep 0.1
+done
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+unset QT_QPA_PLATFORM
+dbus-run-session -- "$python" "$probe" "$work/varnello"
