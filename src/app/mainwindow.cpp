@@ -233,7 +233,7 @@ void TfrmMain::BuildComponents() {
   actHelpContents->setShortcutContext(Qt::ApplicationShortcut);
   actUpdate = NewAction("mnuHelpUpdate", S("Check for &Update ..."), &TfrmMain::ShowUpdate);
   actAbout = NewAction("About1", S("&About..."), &TfrmMain::ShowAbout);
-  actDisclaim = NewAction("actDisclaim", S("Disclaimer"), &TfrmMain::ShowDisclaim);
+  actDisclaim = NewAction("mnuHelpDisclaim", S("&Disclaimer"), &TfrmMain::ShowDisclaim);
   actPrint->setIcon(QIcon(S(":/images/tb_print.svg")));
   actPrintSetup->setIcon(QIcon(S(":/images/tb_printsetup.svg")));
   actDisclaim->setIcon(QIcon(S(":/images/tb_disclaim.svg")));
@@ -455,6 +455,7 @@ void TfrmMain::BuildMenus() {
   help->addSeparator();
   help->addAction(actUpdate);
   help->addSeparator();
+  help->addAction(actDisclaim);  // the toolbar button's command, reachable from the keyboard too
   help->addAction(actAbout);
 
   mnuPop = new QMenu(this);
