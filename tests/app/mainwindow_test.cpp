@@ -552,7 +552,8 @@ TEST_F(MainWindow, MenusPopUpAndSharedCommands) {
       {"ContactTarrowbybyEmail1", {Q("&Send Suggestions"), Q("Contact &Tech Support")}},
       {"Help1",
        {Q("&Contents"), Q("-"), Q("&Search for Help On..."), Q("&How to Use Help"), Q("-"),
-        Q("Contact Tech Support by &Email>"), Q("-"), Q("Check for &Update ..."), Q("-"), Q("&About...")}},
+        Q("Contact Tech Support by &Email>"), Q("-"), Q("Check for &Update ..."), Q("-"), Q("&Disclaimer"),
+        Q("&About...")}},
       {"ContactTechSupportbyEmail1", {Q("help@maker.example.org")}},
       {"mnuPop", {Q("&Print Preview"), Q("&About..."), Q("-"), Q("E&xit")}},
   };
