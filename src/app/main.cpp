@@ -9,7 +9,7 @@
 #include "engine/regional.h"
 #include "platform/application.h"
 #include "platform/guardedapplication.h"
-#include "platform/helpviewer.h"
+#include "platform/qthelp.h"
 #include "platform/hints.h"
 #include "platform/product.h"
 #include "platform/qtfiledialogs.h"

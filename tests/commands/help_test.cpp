@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/helpdocument.h"
 #include "platform/helpviewer.h"
+#include "platform/qthelp.h"
 #include "support/accessible.h"
 #include "support/fakes.h"
 
