@@ -65,7 +65,9 @@ std::optional<HelpDocument> ParseHelpDocument(const QString& text, QString* erro
     if (topic.title.isEmpty()) topic.title = topic.id;
     for (const QString& k : Attribute(attributes, QStringLiteral("keywords")).split(QLatin1Char(';'))) {
       const QString keyword = k.simplified();
-      if (!keyword.isEmpty() && !topic.keywords.contains(keyword)) topic.keywords << keyword;
+      // Keywords are the same without regard to case.
+      if (!keyword.isEmpty() && !topic.keywords.contains(keyword, Qt::CaseInsensitive))
+        topic.keywords << keyword;
     }
     const qsizetype start = marks[i].capturedEnd();
     const qsizetype end = i + 1 < marks.size() ? marks[i + 1].capturedStart() : text.size();
@@ -78,11 +80,15 @@ std::optional<HelpDocument> ParseHelpDocument(const QString& text, QString* erro
 
 std::vector<HelpIndexEntry> BuildHelpIndex(const HelpDocument& document) {
   std::vector<HelpIndexEntry> entries;
-  std::map<QString, int> uses;  // keyword folded to lower case -> number of topics
+  // Keywords that differ only in case are one keyword, listed as first spelt in the document.
+  std::map<QString, QString> spelling;  // keyword folded to lower case -> its spelling in the index
+  std::map<QString, int> uses;          // keyword folded to lower case -> number of topics
   for (const HelpTopic& t : document.topics)
     for (const QString& k : t.keywords) {
-      entries.push_back({k, t.id, k});
-      ++uses[k.toLower()];
+      const QString folded = k.toLower();
+      const QString& listed = spelling.try_emplace(folded, k).first->second;
+      entries.push_back({listed, t.id, listed});
+      ++uses[folded];
     }
   for (HelpIndexEntry& e : entries)
     if (uses[e.keyword.toLower()] > 1)

@@ -40,7 +40,8 @@ struct HelpIndexEntry {
   QString text;  // as listed: the keyword, with the topic's title when the keyword names several topics
 };
 
-// Every keyword of every topic, sorted without regard to case.
+// Every keyword of every topic, sorted without regard to case. Keywords that differ only in case are
+// one keyword, spelt as it first appears in the document.
 std::vector<HelpIndexEntry> BuildHelpIndex(const HelpDocument& document);
 
 // Whether a partly typed keyword finds the entry: it starts the keyword or one of the keyword's words,

@@ -1,6 +1,8 @@
 // The help viewer window.
 #include "platform/helpviewer.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -70,7 +72,38 @@ QVariant THelpBrowser::loadResource(int, const QUrl&) {
 
 // --- The window ---------------------------------------------------------------------------------
 
+namespace {
+
+// A plain widget reads as a "filler" to assistive tools; the viewer is a window with its title.
+QAccessibleInterface* ViewerAccessible(const QString& key, QObject* object) {
+  if (key == QLatin1String(THelpViewer::staticMetaObject.className()) && object && object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  return nullptr;
+}
+
+// The lists wrap long entries instead of cutting them off; the full text is also the tooltip.
+void WrapEntries(QListWidget* list) {
+  list->setWordWrap(true);
+  list->setTextElideMode(Qt::ElideNone);
+  list->setResizeMode(QListView::Adjust);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+QListWidgetItem* NewEntry(const QString& text, const QString& topicId, QListWidget* list) {
+  auto* item = new QListWidgetItem(text, list);
+  item->setData(kTopicRole, topicId);
+  item->setToolTip(text);
+  return item;
+}
+
+}  // namespace
+
 THelpViewer::THelpViewer(IShell* shell, QWidget* parent) : QWidget(parent, Qt::Window), shell_(shell) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(ViewerAccessible);
+    return true;
+  }();
+  (void)factoryInstalled;
   setObjectName(QStringLiteral("HelpViewer"));
   setWindowTitle(kHelpCaption);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -150,6 +183,8 @@ THelpViewer::THelpViewer(IShell* shell, QWidget* parent) : QWidget(parent, Qt::W
   lstContents->setAccessibleName(QStringLiteral("Contents"));
   lstIndex->setAccessibleName(QStringLiteral("Index"));
   browser->setAccessibleName(QStringLiteral("Help page"));
+  WrapEntries(lstContents);
+  WrapEntries(lstIndex);
   UpdateHistoryButtons();
 }
 
@@ -168,15 +203,9 @@ void THelpViewer::SetDocument(HelpDocument document) {
   document_ = std::move(document);
   index_ = BuildHelpIndex(document_);
   lstContents->clear();
-  for (const HelpTopic& t : document_.topics) {
-    auto* item = new QListWidgetItem(t.title, lstContents);
-    item->setData(kTopicRole, t.id);
-  }
+  for (const HelpTopic& t : document_.topics) NewEntry(t.title, t.id, lstContents);
   lstIndex->clear();
-  for (const HelpIndexEntry& e : index_) {
-    auto* item = new QListWidgetItem(e.text, lstIndex);
-    item->setData(kTopicRole, e.topicId);
-  }
+  for (const HelpIndexEntry& e : index_) NewEntry(e.text, e.topicId, lstIndex);
   FilterIndex(edtSearch->text());
   // Pages of an older copy of the document may be gone.
   history_.clear();

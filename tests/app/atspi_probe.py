@@ -91,6 +91,7 @@ def main():
         if not check(main_window is not None, "the main window is a frame titled 'Varnello 1.6.09'"):
             return
         probe(main_window)
+        probe_help(app, main_window)
     finally:
         program.kill()
         program.wait()
@@ -137,6 +138,30 @@ def probe(window):
           "column 4's header reads its rate: %r" % (col_header.name if col_header else None))
     check(row_header is not None and row_header.name.strip() == cell(table, 6, 0).strip() != "",
           "row 6's header reads its payment: %r" % (row_header.name if row_header else None))
+
+
+
+def probe_help(app, window):
+    # The toolbar's Help button opens the help window: a window with its title, not a filler.
+    button = find(window, pyatspi.ROLE_PUSH_BUTTON, "Help")
+    if not check(button is not None, "a toolbar button named 'Help'"):
+        return
+    button.queryAction().doAction(0)
+
+    def help_window():
+        for i in range(app.childCount):
+            child = app.getChildAtIndex(i)
+            if child is not None and child.name.startswith("Varnello Help"):
+                return child
+        return None
+
+    viewer = wait_for(help_window)
+    if not check(viewer is not None, "a help window titled 'Varnello Help ...' opened"):
+        return
+    check(viewer.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG),
+          "the help window is a frame or dialog: %s (%r)" % (viewer.getRoleName(), viewer.name))
+    index = find(viewer, pyatspi.ROLE_LIST, "Index")
+    check(index is not None, "its index list is reached")
 
 
 if __name__ == "__main__":

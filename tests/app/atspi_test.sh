@@ -21,6 +21,8 @@ trap cleanup EXIT INT TERM
 
 # The program keeps its settings beside itself: a copy in the temporary folder keeps them there.
 cp "$program" "$work/varnello" || exit 1
+help=$(dirname "$program")/varnello.hlp
+[ -f "$help" ] && cp "$help" "$work/"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 tries=0
