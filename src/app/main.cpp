@@ -1,6 +1,5 @@
 // Program entry: splash, application title, the main window, the event loop.
 #include <QApplication>
-#include <QScreen>
 #include <QTimer>
 
 #include "app/appresources.h"
@@ -16,6 +15,7 @@
 #include "platform/qtmessageboxes.h"
 #include "platform/qtshell.h"
 #include "platform/sessionend.h"
+#include "platform/windowcentre.h"
 #include "print/frmpreview.h"
 #include "print/qrpaymentchart.h"
 
@@ -48,8 +48,7 @@ int main(int argc, char** argv) {
       new vn::TfrmMain(services, QCoreApplication::applicationDirPath() + QStringLiteral("/"), regional);
   vn::frmPreview = new vn::TfrmPreview(dialogs, window);
   vn::QRPaymentChart = new vn::TQRPaymentChart(window->ChartData());
-  if (QScreen* screen = window->screen())
-    window->move(screen->availableGeometry().center() - window->frameGeometry().center() + window->pos());
+  vn::CentreOnScreenWhenShown(window);  // by its frame, known once shown
   window->show();
   // Until its timer ends, the splash stays above the main window, also without a window manager.
   if (vn::SplashScreen->isVisible()) vn::SplashScreen->raise();

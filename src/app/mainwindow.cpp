@@ -784,6 +784,7 @@ void TfrmMain::edtTermInvalidEntry(QObject*) {
   const QString min = Q(FormatGeneral(edtTerm->MinValue(), 15, rs_));
   const QString max = Q(FormatGeneral(edtTerm->MaxValue(), 15, rs_));
   ShowInformation(S("Please enter a term from ") + min + S(" to ") + max + S(" months."));
+  coveredByOwnWindow_ = false;  // the box closing gives the focus back here, not to the first input
   edtTerm->setFocus(Qt::OtherFocusReason);
 }
 
