@@ -629,7 +629,8 @@ void TfrmMain::ApplyMakerSettings() {
 
 void TfrmMain::RecalculateTable(QObject*) {
   // Assistive tools name the grid after what it shows.
-  static const char* const kGridNames[] = {"Monthly payments", "Loan amounts", "Interest rates", "Terms in months"};
+  static const char* const kGridNames[] = {"Monthly payments", "Loan amounts", "Interest rates",
+                                           "Terms in months"};
   if (const int m = rgCalculate->ItemIndex(); m >= 0 && m <= 3) grdTable->setAccessibleName(S(kGridNames[m]));
   Inputs inputs(*this);
   Sink sink(*this);

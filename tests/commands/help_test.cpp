@@ -151,6 +151,14 @@ TEST(ShippedHelpDocument, IsCompleteAndConsistent) {
   }
 
   const std::vector<HelpIndexEntry> index = BuildHelpIndex(*doc);
+  // A keyword is listed in one spelling, not once per letter case ("Print Preview", "print preview").
+  QHash<QString, QString> spelling;
+  for (const HelpIndexEntry& e : index) {
+    const QString folded = e.keyword.toLower();
+    if (!spelling.contains(folded)) spelling.insert(folded, e.keyword);
+    EXPECT_EQ(e.keyword.toStdString(), spelling.value(folded).toStdString())
+        << "two spellings of one keyword";
+  }
   for (const char* wanted : {"monthly payment", "loan amount", "interest rate", "term", "increments",
                              "yellow cross", "printing", "print preview", "printer setup", "settings file",
                              "Update Center", "varnello-chart", "About", "Disclaimer", "keyboard"}) {
