@@ -43,6 +43,8 @@ class PasteRoute : public QObject {
       case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
         if (drop->mimeData()->hasText() && !edit_->isReadOnly()) {
+          // Dropped text goes where it is dropped, as typed there.
+          edit_->setCursorPosition(edit_->cursorPositionAt(drop->position().toPoint()));
           paste_(drop->mimeData()->text());
           drop->acceptProposedAction();
         } else {

@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
@@ -242,7 +243,16 @@ struct PasteRow {
 };
 
 void PrintTo(const PasteRow& row, std::ostream* os) { *os << row.name; }
-void PrintTo(PasteBy by, std::ostream* os) { *os << (by == PasteBy::Keys ? "keys" : "menu"); }
+const char* Name(PasteBy by) {
+  switch (by) {
+    case PasteBy::Keys:
+      return "Keys";
+    case PasteBy::ContextMenu:
+      return "Menu";
+  }
+  return "";
+}
+void PrintTo(PasteBy by, std::ostream* os) { *os << Name(by); }
 
 class FixedPasting : public ::testing::TestWithParam<std::tuple<PasteRow, PasteBy>> {};
 
@@ -273,8 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          PasteRow{"JustBeyondRefused", 0, "2147483648", "360", 1}),
                        ::testing::Values(PasteBy::Keys, PasteBy::ContextMenu)),
     [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) +
-             (std::get<1>(info.param) == PasteBy::Keys ? "_Keys" : "_Menu");
+      return std::string(std::get<0>(info.param).name) + "_" + Name(std::get<1>(info.param));
     });
 
 TEST(FnpNumericEdit, ATermBeyondTheRangeIsRefusedAsItIsTyped) {
@@ -322,11 +331,49 @@ TEST(NumEdit, PasteIsTypedOrRefusedAsAWhole) {
       edit->selectAll();
       PasteInto(edit, QString::fromUtf8(row.pasted), by);
       QTest::keyClick(edit, Qt::Key_Tab);
-      EXPECT_DOUBLE_EQ(edit->Value(), row.value)
-          << row.pasted << (by == PasteBy::Keys ? " by keys" : " by menu");
+      EXPECT_DOUBLE_EQ(edit->Value(), row.value) << row.pasted << " by " << Name(by);
       EXPECT_EQ(edit->text().indexOf(u'E'), -1) << edit->text().toStdString();
     }
   }
+}
+
+// Drags text onto the edit and drops it after the edit's last character.
+void DropAtTheEnd(QLineEdit* edit, const QString& text) {
+  QMimeData dropped;
+  dropped.setText(text);
+  const QPoint end(edit->width() - 2, edit->height() / 2);
+  // A drop reaches the widget that accepted the drag's entry.
+  QDragEnterEvent enter(end, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(end, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &drop);
+}
+
+TEST(Inputs, DroppedTextIsTypedWhereItIsDropped) {
+  auto* term = new TFnpNumericEdit(nullptr, RegionalSettings::UnitedStates());
+  term->setAlignment(Qt::AlignLeft);  // so that the end of the text is the end of the field
+  term->SetValue(360);
+  term->SetRange(0, kMaxTermMonths);
+  Host host(term);
+  QSignalSpy refused(term, &TFnpNumericEdit::OnInvalidEntry);
+  DropAtTheEnd(term, QStringLiteral("-5"));
+  EXPECT_EQ(term->text(), QStringLiteral("3605"));
+  DropAtTheEnd(term, QStringLiteral("3600000000000"));
+  EXPECT_EQ(term->text(), QStringLiteral("3605"));
+  EXPECT_EQ(refused.count(), 1);
+
+  auto* money = new TNumEdit(&host.window, RegionalSettings::UnitedStates());
+  host.window.layout()->addWidget(money);
+  money->SetValue(100000);
+  Enter(money);
+  money->setCursorPosition(0);
+  DropAtTheEnd(money, QStringLiteral("x"));
+  EXPECT_EQ(money->text(), QStringLiteral("100,000.00"));
+  DropAtTheEnd(money, QStringLiteral("123456789"));  // 17 digits: refused whole
+  EXPECT_EQ(money->text(), QStringLiteral("100,000.00"));
+  DropAtTheEnd(money, QStringLiteral("5"));
+  EXPECT_EQ(money->text(), QStringLiteral("100,000.005"));
 }
 
 // A menu bar taking the focus (Alt, Alt+letter) is no exit from an input, as a pop-up is not.
