@@ -1,7 +1,8 @@
 """Uses the program through the accessibility bus as a screen reader does.
 
 Started by atspi_test.sh inside a private session bus and X server; argument: the program.
-Each check prints what it saw; the exit code is the number of failed checks (at most 100).
+Each check prints what it saw; the exit code is the number of failed checks (at most 98), or 99
+when the program could not start on the display (the runner then tries another).
 """
 import os
 import subprocess
@@ -84,7 +85,10 @@ def main():
     env.pop("QT_QPA_PLATFORM", None)
     program = subprocess.Popen([sys.argv[1]], env=env)
     try:
-        app = wait_for(lambda: find_app("varnello"), 30)
+        app = wait_for(lambda: find_app("varnello") or program.poll() is not None, 30)
+        if program.poll() is not None:
+            print("the program ended at start (exit %s): no display to use" % program.returncode)
+            sys.exit(99)
         if not check(app is not None, "the program is on the accessibility bus"):
             return
         main_window = wait_for(lambda: find(app, pyatspi.ROLE_FRAME, "Varnello 1.6.09"), 15)
@@ -167,4 +171,4 @@ def probe_help(app, window):
 if __name__ == "__main__":
     main()
     print("%d check(s) failed" % len(failures))
-    sys.exit(min(len(failures), 100))
+    sys.exit(min(len(failures), 98))

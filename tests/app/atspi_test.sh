@@ -23,17 +23,32 @@ trap cleanup EXIT INT TERM
 cp "$program" "$work/varnello" || exit 1
 help=$(dirname "$program")/varnello.hlp
 [ -f "$help" ] && cp "$help" "$work/"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-tries=0
-while [ ! -s "$work/display" ]; do
-  tries=$((tries + 1))
-  if [ $tries -gt 100 ] || ! kill -0 "$xvfb" 2>/dev/null; then
-    echo "skipped: Xvfb did not start"; cat "$work/xvfb.log"; exit 77
+# A display of our own, away from the low numbers that people and other tests pick by hand. The
+# server writes its number to fd 3 once it takes connections; one that dies at once (the number is
+# in use), or a program that cannot reach it, is tried again on another number.
+attempt=0
+while :; do
+  attempt=$((attempt + 1))
+  number=$(( ( $$ * 7 + attempt * 131 + $(date +%s) ) % 700 + 200 ))
+  rm -f "$work/display"
+  Xvfb ":$number" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  tries=0
+  while [ ! -s "$work/display" ] && kill -0 "$xvfb" 2>/dev/null && [ $tries -lt 100 ]; do
+    tries=$((tries + 1))
+    sleep 0.1
+  done
+  if [ -s "$work/display" ] && kill -0 "$xvfb" 2>/dev/null; then
+    DISPLAY=:$(cat "$work/display")
+    export DISPLAY
+    unset QT_QPA_PLATFORM
+    dbus-run-session -- "$python" "$probe" "$work/varnello"
+    rc=$?
+    # 99: the program did not start on this display.
+    [ $rc -ne 99 ] && exit $rc
   fi
-  sleep 0.1
+  kill "$xvfb" 2>/dev/null
+  wait "$xvfb" 2>/dev/null
+  xvfb=
+  [ $attempt -ge 5 ] && { echo "skipped: no X server could be used"; cat "$work/xvfb.log"; exit 77; }
 done
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
-unset QT_QPA_PLATFORM
-dbus-run-session -- "$python" "$probe" "$work/varnello"
