@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "app/mainwindow.h"
-#include "platform/helpviewer.h"
+#include "platform/qthelp.h"
 #include "platform/tradiogroup.h"
 #include "platform/qtfiledialogs.h"
 #include "platform/qtmessageboxes.h"

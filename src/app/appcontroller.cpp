@@ -9,7 +9,7 @@
 #include "app/mainwindow.h"
 #include "app/splash.h"
 #include "platform/application.h"
-#include "platform/helpviewer.h"
+#include "platform/qthelp.h"
 #include "platform/product.h"
 #include "platform/qtfiledialogs.h"
 #include "platform/qtmessageboxes.h"

@@ -1,6 +1,5 @@
 // Program entry: splash, application title, the main window, the event loop.
 #include <QApplication>
-#include <QScreen>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -16,6 +15,7 @@
 #include "platform/product.h"
 #include "platform/qtmessageboxes.h"
 #include "platform/sessionend.h"
+#include "platform/windowcentre.h"
 
 int main(int argc, char** argv) {
   vn::TGuardedApplication app(argc, argv);
@@ -36,8 +36,7 @@ int main(int argc, char** argv) {
     // The main window builds the first table while it is created.
     program->CreateWindows();
     vn::TfrmMain* window = program->frmMain();
-    if (QScreen* screen = window->screen())
-      window->move(screen->availableGeometry().center() - window->frameGeometry().center() + window->pos());
+    vn::CentreOnScreenWhenShown(window);  // by its frame, known once shown
     window->show();
     // Until its timer ends, the splash stays above the main window, also without a window manager.
     if (vn::TSplashScreen* splash = program->SplashScreen(); splash && splash->isVisible()) splash->raise();

@@ -225,8 +225,10 @@ void TfrmMain::ReadSavedValues() {
     TIniFile ini(SettingsFilePath(programFolder_));
     for (const Key& key : keys) {
       double value = key.fallback;
-      // A value that is no number (hand-edited, garbage) counts as missing: the key's default.
-      if (StoredNumber(ini.ReadString(S(kSection), S(key.name), QString()), rs_, value))
+      // A value that is no number (hand-edited, garbage), or a term the term input refuses, counts as
+      // missing: the key's default.
+      if (StoredNumber(ini.ReadString(S(kSection), S(key.name), QString()), rs_, value) &&
+          (key.field != &CalcState::TermValue || (value >= 0 && value <= kMaxTermMonths)))
         state_.*key.field = value;
     }
   } catch (const std::exception&) {
@@ -311,6 +313,10 @@ void TfrmMain::ApplyMakerSettings() {
 // --- Recalculation and printing --------------------------------------------------------------
 
 void TfrmMain::RecalculateTable(QObject*) {
+  // Assistive tools name the grid after what it shows.
+  static const char* const kGridNames[] = {"Monthly payments", "Loan amounts", "Interest rates",
+                                           "Terms in months"};
+  if (const int m = rgCalculate->ItemIndex(); m >= 0 && m <= 3) grdTable->setAccessibleName(S(kGridNames[m]));
   Inputs inputs(*this);
   Sink sink(*this);
   vn::RecalculateTable(inputs, state_, sink, rs_);
@@ -418,10 +424,11 @@ void TfrmMain::AppOnException(QObject* sender, std::exception_ptr e) {
 }
 
 void TfrmMain::edtTermInvalidEntry(QObject*) {
-  // Runs only when a range is set on the term input; the design sets none.
+  // The term input refuses a term above its range as it is typed or pasted, and reports it here.
   const QString min = Q(FormatGeneral(edtTerm->MinValue(), 15, rs_));
   const QString max = Q(FormatGeneral(edtTerm->MaxValue(), 15, rs_));
   ShowInformation(S("Please enter a term from ") + min + S(" to ") + max + S(" months."));
+  coveredByOwnWindow_ = false;  // the box closing gives the focus back here, not to the first input
   edtTerm->setFocus(Qt::OtherFocusReason);
 }
 

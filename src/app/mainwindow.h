@@ -169,7 +169,7 @@ class TfrmMain : public QMainWindow, public ExceptionHandler {
   QAction* actHelpContents = nullptr;  // Contents1, btnHelp
   QAction* actUpdate = nullptr;        // mnuHelpUpdate, btnUpdate
   QAction* actAbout = nullptr;         // About1, mnuPopAbout
-  QAction* actDisclaim = nullptr;      // btnDisclaim
+  QAction* actDisclaim = nullptr;      // mnuHelpDisclaim, btnDisclaim
 
  private:
   class Inputs;

@@ -16,6 +16,7 @@
 #include "app/mainwindow_parts.h"
 #include "engine/defaults.h"
 #include "engine/modes.h"
+#include "engine/numtext.h"
 #include "engine/tables.h"
 #include "platform/hints.h"
 #include "platform/product.h"
@@ -83,7 +84,7 @@ void TfrmMain::BuildComponents() {
   actHelpContents->setShortcutContext(Qt::ApplicationShortcut);
   actUpdate = NewAction("mnuHelpUpdate", S("Check for &Update ..."), &TfrmMain::ShowUpdate);
   actAbout = NewAction("About1", S("&About..."), &TfrmMain::ShowAbout);
-  actDisclaim = NewAction("actDisclaim", S("Disclaimer"), &TfrmMain::ShowDisclaim);
+  actDisclaim = NewAction("mnuHelpDisclaim", S("&Disclaimer"), &TfrmMain::ShowDisclaim);
   actPrint->setIcon(QIcon(S(":/images/tb_print.svg")));
   actPrintSetup->setIcon(QIcon(S(":/images/tb_printsetup.svg")));
   actDisclaim->setIcon(QIcon(S(":/images/tb_disclaim.svg")));
@@ -155,6 +156,7 @@ void TfrmMain::BuildComponents() {
   SetControlHint(edtTerm, S("Enter the term of the loan in months"));
   edtTerm->SetDecimals(0);
   edtTerm->SetValue(defaults::kTerm);
+  edtTerm->SetRange(0, kMaxTermMonths);  // the terms the tables can use
   SetTabOrder(edtTerm, 1);
 
   edtInterest = new TFnpNumericEdit(Panel1, rs_);
@@ -219,7 +221,7 @@ void TfrmMain::BuildComponents() {
   grdTable->SetDefaultRowHeight(20);
   grdTable->SetSelectedCellColor(Qt::yellow);
   grdTable->SetSelectedFontColor(Qt::red);
-  grdTable->setAccessibleName(S("Table"));
+  grdTable->setAccessibleName(S("Monthly payments"));
 
   // Status bar, inside the client area like the other bands.
   StatusBar1 = new QStatusBar(client);
@@ -306,6 +308,7 @@ void TfrmMain::BuildMenus() {
   help->addSeparator();
   help->addAction(actUpdate);
   help->addSeparator();
+  help->addAction(actDisclaim);  // the toolbar button's command, reachable from the keyboard too
   help->addAction(actAbout);
 
   mnuPop = new QMenu(this);

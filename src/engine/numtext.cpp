@@ -387,14 +387,15 @@ double TextToFloat(std::string_view text, const RegionalSettings& rs) {
 
 std::int32_t WholeMonthTerm(double term, const RegionalSettings& rs) {
   const std::string text = FormatGeneral(term, 15, rs);
-  std::int32_t months = 0;
+  std::int64_t months = 0;
   const char* first = text.data();
   const char* last = text.data() + text.size();
   if (first != last && *first == '+') ++first;
   const auto res = std::from_chars(first, last, months);
-  if (first == last || res.ec != std::errc() || res.ptr != last)
+  if (first == last || res.ec != std::errc() || res.ptr != last || months > kMaxTermMonths ||
+      months < std::numeric_limits<std::int32_t>::min())
     throw EConvertError("'" + text + "' is not a valid integer value");
-  return months;
+  return static_cast<std::int32_t>(months);
 }
 
 }  // namespace vn

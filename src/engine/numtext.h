@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,11 @@ std::string CurrencyText(const std::string& magnitude, bool negative, const Regi
 double TextToFloat(std::string_view text, const RegionalSettings& rs);
 
 // The whole-month term: general(15) of the value parsed as a 32-bit integer. Throws EConvertError
-// for a fraction, an exponent form or a value beyond the 32-bit range.
+// for a fraction, an exponent form or a value beyond kMaxTermMonths.
 std::int32_t WholeMonthTerm(double term, const RegionalSettings& rs);
+
+// The largest term the tables can use, the bound of WholeMonthTerm; inputs, the settings file and
+// the chart tool refuse anything larger.
+inline constexpr std::int32_t kMaxTermMonths = std::numeric_limits<std::int32_t>::max();
 
 }  // namespace vn

@@ -71,7 +71,7 @@ TEST_F(Controller, AboutAndDisclaimerAreItsMembersWhileShownOnly) {
     std::function<QWidget*()> member;
   };
   const Row rows[] = {{"About1", [&] { return static_cast<QWidget*>(app->AboutBox()); }},
-                      {"actDisclaim", [&] { return static_cast<QWidget*>(app->frmDisclaim()); }}};
+                      {"mnuHelpDisclaim", [&] { return static_cast<QWidget*>(app->frmDisclaim()); }}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.action);
     auto* action = app->frmMain()->findChild<QAction*>(QString::fromUtf8(row.action));

@@ -4,7 +4,11 @@
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
@@ -13,6 +17,7 @@
 #include <memory>
 
 #include "engine/errors.h"
+#include "engine/numtext.h"
 #include "platform/tfnpnumericedit.h"
 #include "platform/tnumedit.h"
 #include "platform/tradiogroup.h"
@@ -96,6 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
                       NumEditRow{"LettersIgnored", "12a.3b4", 12.34, "$12.34"},
                       NumEditRow{"SecondDecimalSeparatorIgnored", "1.2.3", 1.23, "$1.23"},
                       NumEditRow{"LengthLimit", "12345678901234567", 123456789012., "$123,456,789,012.00"},
+                      // The limit counts digits: separators typed along never cut the number short.
+                      NumEditRow{"SeparatorsDoNotCount", "1,234,567,890", 1234567890., "$1,234,567,890.00"},
+                      NumEditRow{"TwelveDigitsWithDecimals", "-1,234,567,890.12", 1234567890.12,
+                                 "$1,234,567,890.12"},
                       NumEditRow{"TrailingSeparator", "75.", 75, "$75.00"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -194,6 +203,210 @@ TEST(FnpNumericEdit, InvalidEntryOnlyWhenARangeIsSetAndTheValueIsOutside) {
   }
 }
 
+// --- Pasting ---
+
+// Puts text on the clipboard and pastes it with the paste keys, or through the context menu's Paste.
+enum class PasteBy { Keys, ContextMenu };
+
+void PasteInto(QLineEdit* edit, const QString& text, PasteBy by) {
+  QGuiApplication::clipboard()->setText(text);
+  if (by == PasteBy::Keys) {
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    return;
+  }
+  QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(2, 2), edit->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(edit, &request);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr) << "no context menu";
+  QAction* paste = nullptr;  // the item that shows the paste keys
+  const QString keys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+  for (QAction* action : menu->actions())
+    if (action->text().endsWith(QLatin1Char('\t') + keys)) paste = action;
+  ASSERT_NE(paste, nullptr);
+  ASSERT_TRUE(paste->isEnabled());
+  paste->trigger();
+  menu->close();
+  // The window and the focus come back from the pop-up as they went.
+  edit->window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(edit->window()));
+  edit->setFocus(Qt::PopupFocusReason);
+  QApplication::processEvents();
+  ASSERT_TRUE(edit->hasFocus());
+}
+
+struct PasteRow {
+  const char* name;
+  int decimals;
+  const char* pasted;  // over the whole text, as after tabbing in
+  const char* text;    // what the same characters typed give, or the text before
+  int refusals;        // OnInvalidEntry at once
+};
+
+void PrintTo(const PasteRow& row, std::ostream* os) { *os << row.name; }
+const char* Name(PasteBy by) {
+  switch (by) {
+    case PasteBy::Keys:
+      return "Keys";
+    case PasteBy::ContextMenu:
+      return "Menu";
+  }
+  return "";
+}
+void PrintTo(PasteBy by, std::ostream* os) { *os << Name(by); }
+
+class FixedPasting : public ::testing::TestWithParam<std::tuple<PasteRow, PasteBy>> {};
+
+TEST_P(FixedPasting, PasteGivesWhatTypingGivesOrLeavesTheText) {
+  const auto& [row, by] = GetParam();
+  auto* edit = new TFnpNumericEdit(nullptr, RegionalSettings::UnitedStates());
+  edit->SetDecimals(row.decimals);
+  edit->SetValue(row.decimals == 0 ? 360 : 8.75);
+  edit->SetRange(0, kMaxTermMonths);
+  Host host(edit);
+  QSignalSpy refused(edit, &TFnpNumericEdit::OnInvalidEntry);
+  Enter(edit);
+  edit->selectAll();
+  PasteInto(edit, QString::fromUtf8(row.pasted), by);
+  EXPECT_EQ(edit->text(), QString::fromUtf8(row.text));
+  EXPECT_EQ(refused.count(), row.refusals);
+  EXPECT_NO_THROW(edit->Value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FixedPasting,
+    ::testing::Combine(::testing::Values(PasteRow{"MinusDropped", 0, "-240", "240", 0},
+                                         PasteRow{"NotANumberLeavesTheTerm", 0, "abc", "360", 0},
+                                         PasteRow{"NotANumberLeavesTheRate", 3, "n/a", "8.750", 0},
+                                         PasteRow{"DigitsAmongOtherCharacters", 3, " 7.25 %", "7.250", 0},
+                                         PasteRow{"LargestTerm", 0, "2147483647", "2147483647", 0},
+                                         PasteRow{"TermBeyondTheTablesRefused", 0, "3600000000000", "360", 1},
+                                         PasteRow{"JustBeyondRefused", 0, "2147483648", "360", 1}),
+                       ::testing::Values(PasteBy::Keys, PasteBy::ContextMenu)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + Name(std::get<1>(info.param));
+    });
+
+TEST(FnpNumericEdit, ATermBeyondTheRangeIsRefusedAsItIsTyped) {
+  auto* edit = new TFnpNumericEdit(nullptr, RegionalSettings::UnitedStates());
+  edit->SetValue(360);
+  edit->SetRange(0, kMaxTermMonths);
+  Host host(edit);
+  QSignalSpy refused(edit, &TFnpNumericEdit::OnInvalidEntry);
+  QSignalSpy exits(edit, &TFnpNumericEdit::OnExit);
+  Enter(edit);
+  edit->selectAll();
+  QTest::keyClicks(edit, QStringLiteral("214748364"));
+  EXPECT_EQ(refused.count(), 0);
+  QTest::keyClicks(edit, QStringLiteral("8"));  // 2147483648: one beyond
+  EXPECT_EQ(edit->text(), QStringLiteral("214748364"));
+  EXPECT_EQ(edit->cursorPosition(), 9);
+  EXPECT_EQ(refused.count(), 1);
+  QTest::keyClicks(edit, QStringLiteral("7"));
+  EXPECT_EQ(edit->text(), QStringLiteral("2147483647"));
+  EXPECT_EQ(refused.count(), 1);
+  // Deleting a digit to insert one elsewhere still counts the value, not the length.
+  QTest::keyClick(edit, Qt::Key_Home);
+  QTest::keyClicks(edit, QStringLiteral("9"));
+  EXPECT_EQ(edit->text(), QStringLiteral("2147483647"));
+  EXPECT_EQ(refused.count(), 2);
+  QTest::keyClick(edit, Qt::Key_Tab);
+  EXPECT_TRUE(host.other->hasFocus()) << "the input lets the focus go";
+  EXPECT_EQ(exits.count(), 1);
+  EXPECT_EQ(refused.count(), 2) << "the value left is inside the range";
+}
+
+TEST(NumEdit, PasteIsTypedOrRefusedAsAWhole) {
+  struct Row {
+    const char* pasted;
+    double value;  // after leaving
+  };
+  for (const Row& row :
+       {Row{"$1,234.56", 1234.56}, Row{"-240", 240}, Row{"abc", 100000}, Row{"1,234,567,890", 1234567890},
+        Row{"123456789012345678", 100000}, Row{"1.2.3", 1.23}}) {
+    for (PasteBy by : {PasteBy::Keys, PasteBy::ContextMenu}) {
+      auto* edit = new TNumEdit(nullptr, RegionalSettings::UnitedStates());
+      edit->SetValue(100000);
+      Host host(edit);
+      Enter(edit);
+      edit->selectAll();
+      PasteInto(edit, QString::fromUtf8(row.pasted), by);
+      QTest::keyClick(edit, Qt::Key_Tab);
+      EXPECT_DOUBLE_EQ(edit->Value(), row.value) << row.pasted << " by " << Name(by);
+      EXPECT_EQ(edit->text().indexOf(u'E'), -1) << edit->text().toStdString();
+    }
+  }
+}
+
+// Drags text onto the edit and drops it after the edit's last character.
+void DropAtTheEnd(QLineEdit* edit, const QString& text) {
+  QMimeData dropped;
+  dropped.setText(text);
+  const QPoint end(edit->width() - 2, edit->height() / 2);
+  // A drop reaches the widget that accepted the drag's entry.
+  QDragEnterEvent enter(end, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(end, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &drop);
+}
+
+TEST(Inputs, DroppedTextIsTypedWhereItIsDropped) {
+  auto* term = new TFnpNumericEdit(nullptr, RegionalSettings::UnitedStates());
+  term->setAlignment(Qt::AlignLeft);  // so that the end of the text is the end of the field
+  term->SetValue(360);
+  term->SetRange(0, kMaxTermMonths);
+  Host host(term);
+  QSignalSpy refused(term, &TFnpNumericEdit::OnInvalidEntry);
+  DropAtTheEnd(term, QStringLiteral("-5"));
+  EXPECT_EQ(term->text(), QStringLiteral("3605"));
+  DropAtTheEnd(term, QStringLiteral("3600000000000"));
+  EXPECT_EQ(term->text(), QStringLiteral("3605"));
+  EXPECT_EQ(refused.count(), 1);
+
+  auto* money = new TNumEdit(&host.window, RegionalSettings::UnitedStates());
+  host.window.layout()->addWidget(money);
+  money->SetValue(100000);
+  Enter(money);
+  money->setCursorPosition(0);
+  DropAtTheEnd(money, QStringLiteral("x"));
+  EXPECT_EQ(money->text(), QStringLiteral("100,000.00"));
+  DropAtTheEnd(money, QStringLiteral("123456789"));  // 17 digits: refused whole
+  EXPECT_EQ(money->text(), QStringLiteral("100,000.00"));
+  DropAtTheEnd(money, QStringLiteral("5"));
+  EXPECT_EQ(money->text(), QStringLiteral("100,000.005"));
+}
+
+// A menu bar taking the focus (Alt, Alt+letter) is no exit from an input, as a pop-up is not.
+TEST(Inputs, FocusPassingToTheMenuBarOrAPopupIsNoExit) {
+  for (Qt::FocusReason reason : {Qt::MenuBarFocusReason, Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+    auto* money = new TNumEdit(nullptr, RegionalSettings::UnitedStates());
+    money->SetValue(100000);
+    Host host(money);
+    auto* fixed = new TFnpNumericEdit(&host.window, RegionalSettings::UnitedStates());
+    host.window.layout()->addWidget(fixed);
+    QSignalSpy moneyExits(money, &TNumEdit::OnExit);
+    QSignalSpy fixedExits(fixed, &TFnpNumericEdit::OnExit);
+
+    Enter(money);
+    QTest::keyClicks(money, QStringLiteral("5"));
+    host.other->setFocus(reason);
+    QApplication::processEvents();
+    EXPECT_EQ(moneyExits.count(), 0) << reason;
+    EXPECT_DOUBLE_EQ(money->Value(), 100000) << "a half-typed value stays half-typed";
+    money->setFocus(reason);
+    QApplication::processEvents();
+    EXPECT_EQ(money->text(), QStringLiteral("5")) << "the edit goes on";
+
+    Enter(fixed);
+    host.other->setFocus(reason);
+    QApplication::processEvents();
+    EXPECT_EQ(fixedExits.count(), 0) << reason;
+    fixed->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(fixed, Qt::Key_Tab);
+    EXPECT_EQ(fixedExits.count(), 1);
+  }
+}
+
 // --- Grid ---
 
 QColor PixelInCell(TStringAlignGrid& grid, int col, int row) {
@@ -285,6 +498,65 @@ TEST_F(GridFixture, CellsExposeTheirTextsToAccessibility) {
   EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral(" $786.70"));
 }
 
+TEST_F(GridFixture, HeadersReadTheTextsOfRowZeroAndColumnZero) {
+  grid->SetCell(4, 0, QStringLiteral("  8.75%"));
+  grid->SetCell(0, 6, QStringLiteral(" $100,000"));
+  QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(grid)->tableInterface();
+  ASSERT_NE(table, nullptr);
+  QAccessibleTableCellInterface* cell = table->cellAt(6, 4)->tableCellInterface();
+  ASSERT_NE(cell, nullptr);
+  const QList<QAccessibleInterface*> columnHeaders = cell->columnHeaderCells();
+  const QList<QAccessibleInterface*> rowHeaders = cell->rowHeaderCells();
+  ASSERT_EQ(columnHeaders.size(), 1);
+  ASSERT_EQ(rowHeaders.size(), 1);
+  EXPECT_EQ(columnHeaders[0]->text(QAccessible::Name), QStringLiteral("8.75%"));
+  EXPECT_EQ(rowHeaders[0]->text(QAccessible::Name), QStringLiteral("$100,000"));
+  // Rows added later carry their header too.
+  grid->SetRowCount(13);
+  grid->SetCell(0, 12, QStringLiteral(" $106,000"));
+  EXPECT_EQ(table->cellAt(12, 1)->tableCellInterface()->rowHeaderCells().value(0)->text(QAccessible::Name),
+            QStringLiteral("$106,000"));
+}
+
+// Returns the columns of the cell's own pixels that hold ink of the text colour's kind (darker
+// than the background by a clear margin).
+std::vector<int> InkColumns(TStringAlignGrid& grid, int col, int row) {
+  const QImage image = grid.viewport()->grab().toImage();
+  const QRect cell = grid.visualRect(grid.model()->index(row, col));
+  const int background = qGray(grid.CellBackground(col, row).rgb());
+  std::vector<int> columns;
+  for (int x = cell.left(); x <= cell.right(); ++x)
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+      if (background - qGray(image.pixel(x, y)) > 60) {
+        columns.push_back(x - cell.left());
+        break;
+      }
+  return columns;
+}
+
+TEST_F(GridFixture, TextsWiderThanTheCellAreShownWholeOrElidedAtTheEndNeverClippedOnBothSides) {
+  const QFontMetrics metrics(grid->font());
+  const int width = grid->ColumnWidth(2);
+  ASSERT_EQ(width, 75);
+  for (const char* text : {" $1,234,562,890.12", " 1.2346E17", "  $786.70", " $12,345,678.90"}) {
+    const QString full = QString::fromUtf8(text);
+    grid->SetCell(2, 3, full);
+    const QString shown = grid->ShownText(2, 3);
+    EXPECT_LE(metrics.horizontalAdvance(shown), width) << text;
+    if (metrics.horizontalAdvance(full.trimmed()) <= width) {
+      EXPECT_EQ(shown.trimmed(), full.trimmed()) << "fits, so shown whole: " << text;
+    } else {
+      EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+      EXPECT_TRUE(full.trimmed().startsWith(shown.chopped(1))) << shown.toStdString();
+    }
+    // Painted: the ink keeps clear of both edges of the cell.
+    const std::vector<int> ink = InkColumns(*grid, 2, 3);
+    ASSERT_FALSE(ink.empty()) << text;
+    EXPECT_GT(ink.front(), 0) << text;
+    EXPECT_LT(ink.back(), width - 1) << text;
+  }
+}
+
 TEST(StringAlignGrid, RowCountWidthsAndTextsCentred) {
   TStringAlignGrid grid(8, 12);
   grid.SetRowCount(5);
@@ -332,6 +604,52 @@ TEST(RadioGroup, UserChoicesEmitOnClickProgramChoicesDoNot) {
   EXPECT_EQ(group->ItemIndex(), 3);
   EXPECT_EQ(clicks.count(), 3);
   for (int i = 0; i < 9; ++i) EXPECT_EQ(group->Button(i)->isChecked(), i == 3);
+}
+
+// A screen reader sees radio buttons, one checked, and its action chooses the item as a click does.
+TEST(RadioGroup, AssistiveToolsSeeRadioButtonsAndTheirActionChooses) {
+  auto* group = new TRadioGroup;
+  group->setFixedSize(102, 78);
+  group->SetItems({QStringLiteral("PMT (P && I)"), QStringLiteral("Loans"), QStringLiteral("Rates"),
+                   QStringLiteral("Term (months)")});
+  group->SetItemIndex(0);
+  Host host(group);
+  QSignalSpy clicks(group, &TRadioGroup::OnClick);
+  auto item = [&](int i) { return QAccessible::queryAccessibleInterface(group->Button(i)); };
+  auto checkedItems = [&] {
+    QList<int> checked;
+    for (int i = 0; i < 4; ++i)
+      if (item(i)->state().checked) checked << i;
+    return checked;
+  };
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_NE(item(i), nullptr);
+    EXPECT_EQ(item(i)->role(), QAccessible::RadioButton) << i;
+    ASSERT_NE(item(i)->actionInterface(), nullptr);
+  }
+  EXPECT_EQ(checkedItems(), QList<int>({0}));
+
+  QAccessibleActionInterface* loans = item(1)->actionInterface();
+  ASSERT_FALSE(loans->actionNames().isEmpty());
+  loans->doAction(loans->actionNames().first());
+  EXPECT_EQ(group->ItemIndex(), 1);
+  EXPECT_EQ(clicks.count(), 1);
+  EXPECT_EQ(checkedItems(), QList<int>({1}));
+
+  // The checked item's action changes nothing: a group always keeps one choice.
+  loans->doAction(loans->actionNames().first());
+  EXPECT_EQ(group->ItemIndex(), 1);
+  EXPECT_EQ(clicks.count(), 1);
+  EXPECT_EQ(checkedItems(), QList<int>({1}));
+
+  // No item chosen, set by program: nothing is checked and nothing emitted.
+  group->SetItemIndex(-1);
+  EXPECT_EQ(checkedItems(), QList<int>());
+  EXPECT_EQ(clicks.count(), 1);
+  item(3)->actionInterface()->doAction(item(3)->actionInterface()->actionNames().first());
+  EXPECT_EQ(group->ItemIndex(), 3);
+  EXPECT_EQ(checkedItems(), QList<int>({3}));
+  EXPECT_EQ(clicks.count(), 2);
 }
 
 // In a narrow group of three columns each caption must stand nearer its own button than the next

@@ -483,11 +483,15 @@ TEST_F(MainWindow, ANonMathErrorIsReportedAndResetsNothing) {
   QStringList cells;
   for (int c = 0; c < 8; ++c)
     for (int r = 0; r < 12; ++r) cells << Cell(c, r);
-  TypeInto(Term(), Q("99999999999"));  // no whole month count in 32 bits: a conversion error
+  // A rate text that is no number: a conversion error. Typing cannot give one, so it is set by
+  // program; leaving the term input (focused by the Tab above) builds the table.
+  ASSERT_TRUE(Term()->hasFocus());
+  Interest()->setText(Q("x"));
+  QTest::keyClick(Term(), Qt::Key_Tab);
   EXPECT_EQ(Messages(), QStringList({Q("An unidentified error has occurred.")}));
-  EXPECT_EQ(Term()->text(), Q("99999999999"));
+  EXPECT_EQ(Interest()->text(), Q("x"));
+  EXPECT_EQ(Term()->text(), Q("360"));
   EXPECT_DOUBLE_EQ(Loan()->Value(), 90000);
-  EXPECT_EQ(Interest()->text(), Q("8.750"));
   QStringList after;
   for (int c = 0; c < 8; ++c)
     for (int r = 0; r < 12; ++r) after << Cell(c, r);
@@ -608,7 +612,8 @@ TEST_F(MainWindow, MenusPopUpAndSharedCommands) {
       {"ContactTarrowbybyEmail1", {Q("&Send Suggestions"), Q("Contact &Tech Support")}},
       {"Help1",
        {Q("&Contents"), Q("-"), Q("&Search for Help On..."), Q("&How to Use Help"), Q("-"),
-        Q("Contact Tech Support by &Email>"), Q("-"), Q("Check for &Update ..."), Q("-"), Q("&About...")}},
+        Q("Contact Tech Support by &Email>"), Q("-"), Q("Check for &Update ..."), Q("-"), Q("&Disclaimer"),
+        Q("&About...")}},
       {"ContactTechSupportbyEmail1", {Q("help@maker.example.org")}},
       {"mnuPop", {Q("&Print Preview"), Q("&About..."), Q("-"), Q("E&xit")}},
   };

@@ -1,6 +1,8 @@
 // The help document format, the index search, the help viewer and the help service over a real file.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/helpdocument.h"
 #include "platform/helpviewer.h"
+#include "platform/qthelp.h"
 #include "support/accessible.h"
 #include "support/fakes.h"
 
@@ -83,6 +87,22 @@ TEST(HelpIndex, SortedAndTitledWhereAKeywordNamesSeveralTopics) {
                                 QStringLiteral("monthly payment"), QStringLiteral("payment")}));
 }
 
+TEST(HelpIndex, KeywordsDifferingOnlyInCaseAreOneKeyword) {
+  const QString text = QStringLiteral(
+      "<!-- topic id=\"printing\" title=\"Printing\" keywords=\"Print Preview; APR; apr; Apr \" -->a"
+      "<!-- topic id=\"preview\" title=\"The preview\" keywords=\"print preview; PRINT PREVIEW\" -->b"
+      "<!-- topic id=\"rates\" title=\"Rates\" keywords=\"rate; Rate\" -->c");
+  std::optional<HelpDocument> doc = ParseHelpDocument(text);
+  ASSERT_TRUE(doc);
+  EXPECT_EQ(doc->topics[0].keywords, (QStringList{QStringLiteral("Print Preview"), QStringLiteral("APR")}));
+  EXPECT_EQ(doc->topics[1].keywords, QStringList{QStringLiteral("print preview")});
+  QStringList texts;
+  for (const HelpIndexEntry& e : BuildHelpIndex(*doc)) texts << e.text;
+  // One spelling, the first in the document; a keyword of two topics names each topic.
+  EXPECT_EQ(texts, (QStringList{QStringLiteral("APR"), QStringLiteral("Print Preview (Printing)"),
+                                QStringLiteral("Print Preview (The preview)"), QStringLiteral("rate")}));
+}
+
 TEST(HelpIndex, PartialKeywords) {
   struct Row {
     const char* keyword;
@@ -131,6 +151,14 @@ TEST(ShippedHelpDocument, IsCompleteAndConsistent) {
   }
 
   const std::vector<HelpIndexEntry> index = BuildHelpIndex(*doc);
+  // A keyword is listed in one spelling, not once per letter case ("Print Preview", "print preview").
+  QHash<QString, QString> spelling;
+  for (const HelpIndexEntry& e : index) {
+    const QString folded = e.keyword.toLower();
+    if (!spelling.contains(folded)) spelling.insert(folded, e.keyword);
+    EXPECT_EQ(e.keyword.toStdString(), spelling.value(folded).toStdString())
+        << "two spellings of one keyword";
+  }
   for (const char* wanted : {"monthly payment", "loan amount", "interest rate", "term", "increments",
                              "yellow cross", "printing", "print preview", "printer setup", "settings file",
                              "Update Center", "varnello-chart", "About", "Disclaimer", "keyboard"}) {
@@ -251,6 +279,42 @@ TEST_F(HelpService, ViewerReadsRightToAScreenReader) {
                        Row{Viewer()->lstIndex, "Index"}, Row{Viewer()->lstContents, "Contents"},
                        Row{Viewer()->browser, "Help page"}, Row{Viewer()->btnBack, "Back"}})
     EXPECT_EQ(test::AccessibleName(r.widget).toStdString(), r.name);
+}
+
+// Seen by assistive tools as a window with its title (a plain widget reads as a "filler").
+TEST_F(HelpService, ViewerIsAWindowNamedByItsTitle) {
+  ASSERT_TRUE(help.Contents(helpFile));
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Viewer());
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->role(), QAccessible::Window);
+  EXPECT_EQ(window->text(QAccessible::Name), Viewer()->windowTitle());
+  EXPECT_TRUE(window->text(QAccessible::Name).startsWith(QStringLiteral("Varnello Help")));
+  ASSERT_NE(window->childCount(), 0) << "its controls are still reached";
+}
+
+// No index or contents entry is cut off: a long one wraps onto more lines within the list's width.
+TEST_F(HelpService, LongEntriesWrapInsteadOfBeingCutOff) {
+  ASSERT_TRUE(help.PartialKey(helpFile, QString()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Viewer()));
+  int wrapped = 0;
+  for (QListWidget* list : {Viewer()->lstIndex, Viewer()->lstContents}) {
+    if (list == Viewer()->lstContents) Viewer()->ShowContents();
+    QApplication::processEvents();
+    const QFontMetrics metrics(list->font());
+    const int width = list->viewport()->width();
+    ASSERT_GT(width, 150);
+    for (int i = 0; i < list->count(); ++i) {
+      QListWidgetItem* item = list->item(i);
+      const QRect shown = list->visualItemRect(item);
+      EXPECT_LE(shown.right(), width) << item->text().toStdString();
+      const QRect needed =
+          metrics.boundingRect(QRect(0, 0, shown.width(), 10000), Qt::TextWordWrap, item->text());
+      EXPECT_LE(needed.height(), shown.height()) << "cut off: " << item->text().toStdString();
+      if (metrics.horizontalAdvance(item->text()) > shown.width()) ++wrapped;
+      EXPECT_EQ(item->toolTip(), item->text());
+    }
+  }
+  EXPECT_GT(wrapped, 0) << "the shipped index has entries longer than the list is wide";
 }
 
 TEST_F(HelpService, QuitClosesTheViewer) {

@@ -5,9 +5,12 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 
 #include "support/modal.h"
 
@@ -73,6 +76,37 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"escape is no", "Download?", "Download?", MsgIcon::Question, QMessageBox::Question,
                 MsgButtons::YesNo, QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton,
                 MsgResult::No}));
+
+// Where the box opens: over its parent's window while that is shown, else over the screen.
+TEST(QtMessageBoxesPlace, CentredOverTheShownParentElseTheScreen) {
+  QWidget shownParent;
+  shownParent.setGeometry(40, 60, 400, 300);  // away from the screen's centre
+  shownParent.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&shownParent));
+  QWidget hiddenParent;
+  hiddenParent.setGeometry(40, 60, 400, 300);
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  struct Row {
+    const char* name;
+    QWidget* parent;
+    QPoint centre;
+  };
+  for (const Row& row :
+       {Row{"shown parent", &shownParent, shownParent.frameGeometry().center()},
+        Row{"hidden parent", &hiddenParent, screen.center()}, Row{"no parent", nullptr, screen.center()}}) {
+    QPoint centre;
+    test::WhenModal([&](QWidget* w) {
+      centre = w->frameGeometry().center();
+      static_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+    });
+    QtMessageBoxes().Show(row.parent, QStringLiteral("Information"), QStringLiteral("An unidentified error"),
+                          MsgIcon::Information, MsgButtons::Ok);
+    // Within a few pixels: the frame of a box not yet shown is estimated from its size.
+    EXPECT_LE((centre - row.centre).manhattanLength(), 8)
+        << row.name << ": centre " << centre.x() << "," << centre.y() << " wanted " << row.centre.x() << ","
+        << row.centre.y();
+  }
+}
 
 }  // namespace
 }  // namespace vn

@@ -18,6 +18,7 @@
 #include "app/mainwindow.h"
 #include "platform/application.h"
 #include "platform/helpviewer.h"
+#include "platform/qthelp.h"
 #include "platform/version.h"
 #include "print/report.h"
 #include "platform/tstringaligngrid.h"

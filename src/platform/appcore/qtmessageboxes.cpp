@@ -1,8 +1,10 @@
 // The message boxes the program shows, as real Qt dialogs.
 #include "platform/qtmessageboxes.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 namespace vn {
 
@@ -22,9 +24,37 @@ QString NormalizeLineBreaks(const QString& text) {
   return out;
 }
 
+namespace {
+
+// A message box centred over its parent's window while that is shown, else over the screen: at
+// start-up the main window is not shown yet, and the box would open in the screen's corner.
+class CentredMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);  // gives the box its final size
+    QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+    QRect target;
+    if (over && over->isVisible()) {
+      target = over->frameGeometry();
+    } else {
+      QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
+      if (screen) target = screen->availableGeometry();
+    }
+    if (target.isEmpty()) return;
+    QRect frame(QPoint(), frameGeometry().size().expandedTo(size()));
+    frame.moveCenter(target.center());
+    move(frame.topLeft());
+  }
+};
+
+}  // namespace
+
 MsgResult QtMessageBoxes::Show(QWidget* parent, const QString& caption, const QString& text, MsgIcon icon,
                                MsgButtons buttons) {
-  QMessageBox box(parent);
+  CentredMessageBox box(parent);
   box.setWindowTitle(caption);
   // Texts may carry outside data (file names, server replies): never interpret them as markup.
   box.setTextFormat(Qt::PlainText);

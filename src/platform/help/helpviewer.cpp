@@ -1,39 +1,30 @@
-// The help viewer: reading the help document, the index search, the window and the help service.
+// The help viewer window.
 #include "platform/helpviewer.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <map>
 
 #include "platform/application.h"
 
 namespace vn {
 
+const QString kHelpCaption = QStringLiteral("Varnello Help");
+
 namespace {
 
-const QString kCaption = QStringLiteral("Varnello Help");
 constexpr int kTopicRole = Qt::UserRole;
-
-QString Attribute(const QString& attributes, const QString& name) {
-  const QRegularExpression re(QStringLiteral("\\b") + name + QStringLiteral("\\s*=\\s*\"([^\"]*)\""));
-  const QRegularExpressionMatch m = re.match(attributes);
-  return m.hasMatch() ? m.captured(1).trimmed() : QString();
-}
 
 // The viewer's own page on how to use it; it needs no help document.
 QString HowToUseHelpHtml(const QString& style) {
@@ -67,95 +58,6 @@ QString HowToUseHelpHtml(const QString& style) {
 
 }  // namespace
 
-// --- The document -------------------------------------------------------------------------------
-
-const HelpTopic* HelpDocument::Find(const QString& id) const {
-  for (const HelpTopic& t : topics)
-    if (t.id == id) return &t;
-  return nullptr;
-}
-
-const HelpTopic& HelpDocument::ContentsTopic() const {
-  const HelpTopic* t = Find(QStringLiteral("contents"));
-  return t ? *t : topics.front();
-}
-
-QString HelpDocument::PageHtml(const HelpTopic& topic) const {
-  return QStringLiteral("<html><head><style>") + style + QStringLiteral("</style></head><body>") +
-         topic.html + QStringLiteral("</body></html>");
-}
-
-std::optional<HelpDocument> ParseHelpDocument(const QString& text, QString* error) {
-  auto fail = [error](const QString& reason) -> std::optional<HelpDocument> {
-    if (error) *error = reason;
-    return std::nullopt;
-  };
-  static const QRegularExpression marker(QStringLiteral("<!--\\s*topic\\b([\\s\\S]*?)-->"));
-  static const QRegularExpression style(QStringLiteral("<style[^>]*>([\\s\\S]*?)</style>"),
-                                        QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression closing(QStringLiteral("</body>|</html>"),
-                                          QRegularExpression::CaseInsensitiveOption);
-
-  HelpDocument doc;
-  std::vector<QRegularExpressionMatch> marks;
-  for (auto it = marker.globalMatch(text); it.hasNext();) marks.push_back(it.next());
-  if (marks.empty()) return fail(QStringLiteral("it has no topics"));
-
-  const QString head = text.left(marks.front().capturedStart());
-  if (const QRegularExpressionMatch m = style.match(head); m.hasMatch()) doc.style = m.captured(1);
-
-  for (size_t i = 0; i < marks.size(); ++i) {
-    const QString attributes = marks[i].captured(1);
-    HelpTopic topic;
-    topic.id = Attribute(attributes, QStringLiteral("id"));
-    if (topic.id.isEmpty()) return fail(QStringLiteral("a topic has no id"));
-    if (doc.Find(topic.id)) return fail(QStringLiteral("the topic id \"%1\" is used twice").arg(topic.id));
-    topic.title = Attribute(attributes, QStringLiteral("title"));
-    if (topic.title.isEmpty()) topic.title = topic.id;
-    for (const QString& k : Attribute(attributes, QStringLiteral("keywords")).split(QLatin1Char(';'))) {
-      const QString keyword = k.simplified();
-      if (!keyword.isEmpty() && !topic.keywords.contains(keyword)) topic.keywords << keyword;
-    }
-    const qsizetype start = marks[i].capturedEnd();
-    const qsizetype end = i + 1 < marks.size() ? marks[i + 1].capturedStart() : text.size();
-    topic.html = text.mid(start, end - start);
-    topic.html.remove(closing);
-    doc.topics.push_back(std::move(topic));
-  }
-  return doc;
-}
-
-std::vector<HelpIndexEntry> BuildHelpIndex(const HelpDocument& document) {
-  std::vector<HelpIndexEntry> entries;
-  std::map<QString, int> uses;  // keyword folded to lower case -> number of topics
-  for (const HelpTopic& t : document.topics)
-    for (const QString& k : t.keywords) {
-      entries.push_back({k, t.id, k});
-      ++uses[k.toLower()];
-    }
-  for (HelpIndexEntry& e : entries)
-    if (uses[e.keyword.toLower()] > 1)
-      e.text = e.keyword + QStringLiteral(" (") + document.Find(e.topicId)->title + QLatin1Char(')');
-  std::stable_sort(entries.begin(), entries.end(), [](const HelpIndexEntry& a, const HelpIndexEntry& b) {
-    return QString::compare(a.text, b.text, Qt::CaseInsensitive) < 0;
-  });
-  return entries;
-}
-
-bool MatchesPartialKeyword(const QString& keyword, const QString& typed) {
-  const QString wanted = typed.simplified();
-  if (wanted.isEmpty()) return true;
-  if (keyword.startsWith(wanted, Qt::CaseInsensitive)) return true;
-  // A later word of the keyword: "payment" finds "monthly payment".
-  static const QRegularExpression wordStart(QStringLiteral("[\\s\\-/(]+"));
-  for (qsizetype pos = 0; (pos = keyword.indexOf(wordStart, pos)) >= 0;) {
-    const QRegularExpressionMatch m = wordStart.match(keyword, pos);
-    pos = m.capturedEnd();
-    if (QStringView(keyword).mid(pos).startsWith(wanted, Qt::CaseInsensitive)) return true;
-  }
-  return false;
-}
-
 // --- The page area ------------------------------------------------------------------------------
 
 THelpBrowser::THelpBrowser(QWidget* parent) : QTextBrowser(parent) {
@@ -170,9 +72,40 @@ QVariant THelpBrowser::loadResource(int, const QUrl&) {
 
 // --- The window ---------------------------------------------------------------------------------
 
+namespace {
+
+// A plain widget reads as a "filler" to assistive tools; the viewer is a window with its title.
+QAccessibleInterface* ViewerAccessible(const QString& key, QObject* object) {
+  if (key == QLatin1String(THelpViewer::staticMetaObject.className()) && object && object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  return nullptr;
+}
+
+// The lists wrap long entries instead of cutting them off; the full text is also the tooltip.
+void WrapEntries(QListWidget* list) {
+  list->setWordWrap(true);
+  list->setTextElideMode(Qt::ElideNone);
+  list->setResizeMode(QListView::Adjust);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+QListWidgetItem* NewEntry(const QString& text, const QString& topicId, QListWidget* list) {
+  auto* item = new QListWidgetItem(text, list);
+  item->setData(kTopicRole, topicId);
+  item->setToolTip(text);
+  return item;
+}
+
+}  // namespace
+
 THelpViewer::THelpViewer(IShell* shell, QWidget* parent) : QWidget(parent, Qt::Window), shell_(shell) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(ViewerAccessible);
+    return true;
+  }();
+  (void)factoryInstalled;
   setObjectName(QStringLiteral("HelpViewer"));
-  setWindowTitle(kCaption);
+  setWindowTitle(kHelpCaption);
   setAttribute(Qt::WA_DeleteOnClose);
   resize(840, 580);
 
@@ -250,6 +183,8 @@ THelpViewer::THelpViewer(IShell* shell, QWidget* parent) : QWidget(parent, Qt::W
   lstContents->setAccessibleName(QStringLiteral("Contents"));
   lstIndex->setAccessibleName(QStringLiteral("Index"));
   browser->setAccessibleName(QStringLiteral("Help page"));
+  WrapEntries(lstContents);
+  WrapEntries(lstIndex);
   UpdateHistoryButtons();
 }
 
@@ -268,15 +203,9 @@ void THelpViewer::SetDocument(HelpDocument document) {
   document_ = std::move(document);
   index_ = BuildHelpIndex(document_);
   lstContents->clear();
-  for (const HelpTopic& t : document_.topics) {
-    auto* item = new QListWidgetItem(t.title, lstContents);
-    item->setData(kTopicRole, t.id);
-  }
+  for (const HelpTopic& t : document_.topics) NewEntry(t.title, t.id, lstContents);
   lstIndex->clear();
-  for (const HelpIndexEntry& e : index_) {
-    auto* item = new QListWidgetItem(e.text, lstIndex);
-    item->setData(kTopicRole, e.topicId);
-  }
+  for (const HelpIndexEntry& e : index_) NewEntry(e.text, e.topicId, lstIndex);
   FilterIndex(edtSearch->text());
   // Pages of an older copy of the document may be gone.
   history_.clear();
@@ -333,7 +262,7 @@ void THelpViewer::Show(const QString& id, bool record) {
   if (!id.isEmpty() && !topic) return;
   browser->setHtml(topic ? document_.PageHtml(*topic) : HowToUseHelpHtml(document_.style));
   currentId_ = id;
-  setWindowTitle(kCaption + QStringLiteral(" - ") +
+  setWindowTitle(kHelpCaption + QStringLiteral(" - ") +
                  (topic ? topic->title : QStringLiteral("How to Use Help")));
   if (record) {
     if (historyPos_ < 0 || history_[historyPos_] != id) {
@@ -383,95 +312,5 @@ void THelpViewer::UpdateHistoryButtons() {
   btnBack->setEnabled(historyPos_ > 0);
   btnForward->setEnabled(historyPos_ + 1 < history_.size());
 }
-
-// --- The help service ---------------------------------------------------------------------------
-
-QtHelp::QtHelp(IMessageBoxes* messages, IShell* shell) : messages_(messages), shell_(shell) {}
-
-QtHelp::~QtHelp() { delete viewer_.data(); }
-
-namespace {
-
-// The document in helpFile, or nullopt with a message for the user.
-std::optional<HelpDocument> ReadHelpFile(const QString& helpFile, QString* message) {
-  const QString shown = QDir::toNativeSeparators(helpFile);
-  if (helpFile.isEmpty() || !QFileInfo(helpFile).isFile()) {
-    *message = QStringLiteral("Cannot find the help file \"%1\".").arg(shown);
-    return std::nullopt;
-  }
-  QFile file(helpFile);
-  if (!file.open(QIODevice::ReadOnly)) {
-    *message = QStringLiteral("Cannot open the help file \"%1\": %2.").arg(shown, file.errorString());
-    return std::nullopt;
-  }
-  // Our document is a few dozen kilobytes; a file of another size is not read into memory whole.
-  constexpr qint64 kLargest = 16 * 1024 * 1024;
-  const QByteArray bytes = file.read(kLargest + 1);
-  if (bytes.size() > kLargest) {
-    *message = QStringLiteral("The help file \"%1\" cannot be used: it is larger than 16 MB.").arg(shown);
-    return std::nullopt;
-  }
-  QString why;
-  std::optional<HelpDocument> doc = ParseHelpDocument(QString::fromUtf8(bytes), &why);
-  if (!doc) *message = QStringLiteral("The help file \"%1\" cannot be used: %2.").arg(shown, why);
-  return doc;
-}
-
-}  // namespace
-
-bool QtHelp::Open(const QString& helpFile) {
-  QString message;
-  std::optional<HelpDocument> doc = ReadHelpFile(helpFile, &message);
-  if (!doc) {
-    if (messages_)
-      messages_->Show(QApplication::activeWindow(), kCaption, message, MsgIcon::Warning, MsgButtons::Ok);
-    return false;
-  }
-  if (!viewer_) viewer_ = new THelpViewer(shell_);
-  viewer_->SetDocument(std::move(*doc));
-  return true;
-}
-
-void QtHelp::Present() {
-  viewer_->show();
-  viewer_->setWindowState(viewer_->windowState() & ~Qt::WindowMinimized);
-  viewer_->raise();
-  viewer_->activateWindow();
-}
-
-bool QtHelp::Contents(const QString& helpFile) {
-  if (!Open(helpFile)) return false;
-  viewer_->ShowContents();
-  Present();
-  return true;
-}
-
-bool QtHelp::PartialKey(const QString& helpFile, const QString& keyword) {
-  if (!Open(helpFile)) return false;
-  viewer_->ShowIndex(keyword);
-  Present();
-  return true;
-}
-
-bool QtHelp::HelpOnHelp(const QString& helpFile) {
-  // How to use the viewer is the viewer's own page: it shows even without the program's document,
-  // which is loaded when there is one so that the contents and the index are at hand.
-  if (!viewer_) viewer_ = new THelpViewer(shell_);
-  QString ignored;
-  if (std::optional<HelpDocument> doc = ReadHelpFile(helpFile, &ignored))
-    viewer_->SetDocument(std::move(*doc));
-  viewer_->ShowHelpOnHelp();
-  Present();
-  return true;
-}
-
-bool QtHelp::Topic(const QString& helpFile, const QString& topicId) {
-  if (!Open(helpFile)) return false;
-  if (!viewer_->ShowTopic(topicId)) viewer_->ShowContents();
-  Present();
-  return true;
-}
-
-void QtHelp::Quit() { delete viewer_.data(); }
 
 }  // namespace vn

@@ -6,6 +6,8 @@
 
 #include "engine/errors.h"
 #include "engine/numtext.h"
+#include "platform/inputfocus.h"
+#include "platform/pasterouter.h"
 
 namespace vn {
 
@@ -17,20 +19,84 @@ TFnpNumericEdit::TFnpNumericEdit(QWidget* parent, RegionalSettings rs)
     : QLineEdit(parent), rs_(std::move(rs)) {
   setAlignment(Qt::AlignCenter);
   SetValue(0);
-  // Paste, cut and undo change the text without a key of ours; bring it back to the fixed form.
+  RoutePaste(this, [this](const QString& text) { Paste(text); });
+  // Cut, delete and undo change the text without a key of ours; bring it back to the fixed form.
   connect(this, &QLineEdit::textEdited, this,
-          [this](const QString& text) { Normalise(text, cursorPosition()); });
+          [this](const QString& text) { UserEdit([&] { Normalise(text, cursorPosition()); }); });
 }
 
 double TFnpNumericEdit::Value() const { return TextToFloat(text().toStdString(), rs_); }
 
 void TFnpNumericEdit::SetValue(double value) {
   setText(QString::fromStdString(FormatFixed(value, kPrecision, decimals_, rs_)));
+  Remember();
 }
 
 void TFnpNumericEdit::SetDecimals(int decimals) {
   decimals_ = decimals;
   Normalise(text(), cursorPosition());
+  Remember();
+}
+
+void TFnpNumericEdit::Remember() {
+  lastText_ = text();
+  lastCaret_ = cursorPosition();
+}
+
+bool TFnpNumericEdit::AboveRange() const {
+  if (min_ == max_) return false;
+  try {
+    return Value() > max_;
+  } catch (const EConvertError&) {
+    return false;  // the fixed form is always a number; a program's text is checked on leaving
+  }
+}
+
+template <typename Edit>
+void TFnpNumericEdit::UserEdit(Edit edit) {
+  edit();
+  if (!AboveRange()) {
+    Remember();
+    return;
+  }
+  setText(lastText_);
+  setCursorPosition(lastCaret_);
+  Q_EMIT OnInvalidEntry();
+}
+
+void TFnpNumericEdit::Type(QChar typed) {
+  const QString sep = Separator();
+  QString t = text();
+  const int sepAt = SeparatorAt();
+  const int caret = cursorPosition();
+  if (typed >= u'0' && typed <= u'9') {
+    if (hasSelectedText()) {
+      const int start = selectionStart();
+      t.replace(start, selectedText().size(), typed);
+      Normalise(t, start + 1);
+    } else if (decimals_ > 0 && caret > sepAt) {
+      if (caret < t.size()) {  // overtype a decimal; past the last decimal there is no room
+        t[caret] = typed;
+        setText(t);
+        setCursorPosition(caret + 1);
+      }
+    } else {
+      t.insert(caret, typed);
+      Normalise(t, caret + 1);
+    }
+    return;
+  }
+  // The decimal separator jumps to the decimals; every other character (minus included) is ignored.
+  if (decimals_ > 0 && (QString(typed) == sep || typed == u'.' || typed == u','))
+    setCursorPosition(sepAt + static_cast<int>(sep.size()));
+}
+
+void TFnpNumericEdit::Paste(const QString& text) {
+  // The whole paste is one edit: refused as a whole when it ends above the range.
+  Remember();
+  UserEdit([&] {
+    for (QChar c : text) Type(c);
+  });
 }
 
 void TFnpNumericEdit::SetRange(double min, double max) {
@@ -95,70 +161,57 @@ void TFnpNumericEdit::Normalise(const QString& text, int caret) {
 void TFnpNumericEdit::keyPressEvent(QKeyEvent* event) {
   const QString typed = event->text();
   const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-  const QString sep = Separator();
-  QString t = text();
-  const int sepAt = SeparatorAt();
-  const int caret = cursorPosition();
-
-  if (plain && typed.size() == 1 && typed[0].isDigit()) {
-    if (hasSelectedText()) {
-      const int start = selectionStart();
-      t.replace(start, selectedText().size(), typed);
-      Normalise(t, start + 1);
-    } else if (decimals_ > 0 && caret > sepAt) {
-      if (caret < t.size()) {  // overtype a decimal; past the last decimal there is no room
-        t[caret] = typed[0];
-        setText(t);
-        setCursorPosition(caret + 1);
-      }
-    } else {
-      t.insert(caret, typed);
-      Normalise(t, caret + 1);
-    }
-    event->accept();
-    return;
-  }
   if (plain && !typed.isEmpty() && typed[0].isPrint()) {
-    // The decimal separator jumps to the decimals; every other character (minus included) is ignored.
-    if (decimals_ > 0 && (typed == sep || typed == QStringLiteral(".") || typed == QStringLiteral(",")))
-      setCursorPosition(sepAt + static_cast<int>(sep.size()));
+    Remember();
+    UserEdit([&] {
+      for (QChar c : typed) Type(c);
+    });
     event->accept();
     return;
   }
   if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
-    const bool back = event->key() == Qt::Key_Backspace;
-    if (hasSelectedText()) {
-      const int start = selectionStart();
-      t.remove(start, selectedText().size());
-      Normalise(t, start);
-    } else if (decimals_ > 0 && back && caret > sepAt && caret <= sepAt + sep.size()) {
-      setCursorPosition(sepAt);
-    } else if (decimals_ > 0 && !back && caret >= sepAt && caret < sepAt + sep.size()) {
-      setCursorPosition(sepAt + static_cast<int>(sep.size()));
-    } else if (decimals_ > 0 && back && caret > sepAt) {
-      t[caret - 1] = u'0';
-      setText(t);
-      setCursorPosition(caret - 1);
-    } else if (decimals_ > 0 && !back && caret > sepAt && caret < t.size()) {
-      t[caret] = u'0';
-      setText(t);
-      setCursorPosition(caret + 1);
-    } else if (back && caret > 0) {
-      t.remove(caret - 1, 1);
-      Normalise(t, caret - 1);
-    } else if (!back && caret < t.size()) {
-      t.remove(caret, 1);
-      Normalise(t, caret);
-    }
+    Remember();
+    UserEdit([&] { Erase(event->key() == Qt::Key_Backspace); });
     event->accept();
     return;
   }
   QLineEdit::keyPressEvent(event);
 }
 
+void TFnpNumericEdit::Erase(bool back) {
+  const QString sep = Separator();
+  QString t = text();
+  const int sepAt = SeparatorAt();
+  const int caret = cursorPosition();
+  if (hasSelectedText()) {
+    const int start = selectionStart();
+    t.remove(start, selectedText().size());
+    Normalise(t, start);
+  } else if (decimals_ > 0 && back && caret > sepAt && caret <= sepAt + sep.size()) {
+    setCursorPosition(sepAt);
+  } else if (decimals_ > 0 && !back && caret >= sepAt && caret < sepAt + sep.size()) {
+    setCursorPosition(sepAt + static_cast<int>(sep.size()));
+  } else if (decimals_ > 0 && back && caret > sepAt) {
+    t[caret - 1] = u'0';
+    setText(t);
+    setCursorPosition(caret - 1);
+  } else if (decimals_ > 0 && !back && caret > sepAt && caret < t.size()) {
+    t[caret] = u'0';
+    setText(t);
+    setCursorPosition(caret + 1);
+  } else if (back && caret > 0) {
+    t.remove(caret - 1, 1);
+    Normalise(t, caret - 1);
+  } else if (!back && caret < t.size()) {
+    t.remove(caret, 1);
+    Normalise(t, caret);
+  }
+}
+
 void TFnpNumericEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
+  // Losing the focus with the window, to a pop-up menu or to the menu bar is no exit from the input.
+  if (IsPassingFocusLoss(event->reason())) return;
   if (min_ != max_) {
     bool outside = true;
     try {

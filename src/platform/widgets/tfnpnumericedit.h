@@ -2,9 +2,12 @@
 //
 // Typing keeps the fixed form: digits go into the integer part or overwrite decimals, the decimal
 // separator moves the caret to the decimals, Backspace and Delete zero a decimal; the minus key is
-// ignored. Value() reads the text each time and throws EConvertError when it is not a number.
-// Leaving the input emits OnInvalidEntry when a range is set (MinValue != MaxValue) and the value
-// lies outside it, then OnExit.
+// ignored. Pasted text is taken as if its characters were typed. Value() reads the text each time
+// and throws EConvertError when it is not a number.
+//
+// With a range set (MinValue != MaxValue), an edit that would take the value above MaxValue is
+// refused at once: the text before it comes back and OnInvalidEntry is emitted. Leaving the input
+// emits OnInvalidEntry when the value lies outside the range, then OnExit.
 #pragma once
 
 #include <QLineEdit>
@@ -44,6 +47,15 @@ class TFnpNumericEdit : public QLineEdit {
  private:
   // Rewrites text in the fixed form, keeping the caret next to the same digit.
   void Normalise(const QString& text, int caret);
+  // One typed character: a digit, the decimal separator, or anything else (ignored).
+  void Type(QChar typed);
+  void Erase(bool back);  // Backspace or Delete
+  void Paste(const QString& text);
+  // Runs an edit by the user; one that takes the value above the range is undone and reported.
+  template <typename Edit>
+  void UserEdit(Edit edit);
+  bool AboveRange() const;
+  void Remember();
   QString Separator() const;
   int SeparatorAt() const;  // index of the decimal separator in the text, or the text's length
 
@@ -51,6 +63,9 @@ class TFnpNumericEdit : public QLineEdit {
   int decimals_ = 0;
   double min_ = 0;
   double max_ = 0;
+  // The text and caret after the last accepted edit: what comes back when an edit is refused.
+  QString lastText_;
+  int lastCaret_ = 0;
 };
 
 }  // namespace vn

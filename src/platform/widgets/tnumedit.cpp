@@ -1,12 +1,15 @@
 // Currency input.
 #include "platform/tnumedit.h"
 
+#include <QApplication>
 #include <QFocusEvent>
-#include <algorithm>
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "engine/errors.h"
 #include "engine/numtext.h"
+#include "platform/inputfocus.h"
+#include "platform/pasterouter.h"
 
 namespace vn {
 
@@ -40,6 +43,7 @@ QString KeepDigitsAnd(const QString& text, const QStringList& separators) {
 
 TNumEdit::TNumEdit(QWidget* parent, RegionalSettings rs) : QLineEdit(parent), rs_(std::move(rs)) {
   ShowValue();
+  RoutePaste(this, [this](const QString& text) { Paste(text); });
 }
 
 void TNumEdit::SetValue(double value) {
@@ -84,8 +88,8 @@ void TNumEdit::focusInEvent(QFocusEvent* event) {
 
 void TNumEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  // Losing the focus with the window, or to a pop-up menu, is no exit from the input.
-  if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
+  // Losing the focus with the window, to a pop-up menu or to the menu bar is no exit from the input.
+  if (IsPassingFocusLoss(event->reason())) return;
   if (!editing_) return;
   Accept();
   editing_ = false;
@@ -110,14 +114,14 @@ void TNumEdit::Accept() {
   }
 }
 
-bool TNumEdit::Accepts(const QString& typed) const {
+TNumEdit::Typing TNumEdit::Try(const QString& typed) const {
   const QString decimal = Q(rs_.decimalSeparator);
   const QString thousands = Q(rs_.thousandSeparator);
-  const bool digit = typed.size() == 1 && typed[0].isDigit();
+  const bool digit = typed.size() == 1 && typed[0] >= u'0' && typed[0] <= u'9';
   const bool isDecimal = !decimal.isEmpty() && typed == decimal;
   const bool isMinus = typed == QStringLiteral("-");
   const bool isThousands = !thousands.isEmpty() && typed == thousands;
-  if (!digit && !isDecimal && !isMinus && !isThousands) return false;
+  if (!digit && !isDecimal && !isMinus && !isThousands) return Typing::Ignored;
 
   // The text as it would be after replacing the selection.
   QString after = text();
@@ -126,20 +130,49 @@ bool TNumEdit::Accepts(const QString& typed) const {
     at = selectionStart();
     after.remove(at, selectedText().size());
   }
-  if (isDecimal && after.contains(decimal)) return false;
-  if (isMinus && after.contains(u'-')) return false;
+  if (isDecimal && after.contains(decimal)) return Typing::Ignored;
+  if (isMinus && after.contains(u'-')) return Typing::Ignored;
   after.insert(at, typed);
-  const int limit = digits_ + (after.contains(decimal) ? 1 : 0) + (after.contains(u'-') ? 1 : 0);
-  return after.size() <= limit;
+  const auto digits =
+      std::count_if(after.begin(), after.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+  return digits <= digits_ ? Typing::Taken : Typing::TooLong;
+}
+
+void TNumEdit::Paste(const QString& pasted) {
+  const QString before = text();
+  const int caret = cursorPosition();
+  const QStringList separators = {Q(rs_.thousandSeparator), Q(rs_.decimalSeparator)};
+  for (qsizetype i = 0; i < pasted.size();) {
+    QString typed = pasted.mid(i, 1);
+    for (const QString& sep : separators)
+      if (!sep.isEmpty() && pasted.mid(i).startsWith(sep)) typed = sep;
+    i += typed.size();
+    switch (Try(typed)) {
+      case Typing::Taken:
+        insert(typed);
+        break;
+      case Typing::Ignored:
+        break;
+      case Typing::TooLong:
+        setText(before);
+        setCursorPosition(caret);
+        QApplication::beep();
+        return;
+    }
+  }
 }
 
 void TNumEdit::keyPressEvent(QKeyEvent* event) {
   const QString typed = event->text();
   const bool printable = !typed.isEmpty() && typed[0].isPrint() &&
                          !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-  if (printable && !Accepts(typed)) {
-    event->accept();  // swallowed, like any character the input does not take
-    return;
+  if (printable) {
+    const Typing typing = Try(typed);
+    if (typing != Typing::Taken) {
+      if (typing == Typing::TooLong) QApplication::beep();
+      event->accept();  // swallowed, like any character the input does not take
+      return;
+    }
   }
   QLineEdit::keyPressEvent(event);
 }

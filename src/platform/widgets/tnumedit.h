@@ -3,7 +3,9 @@
 //
 // Value() is the value accepted when the input last lost the focus or was last set; it never looks
 // at the text. Typing accepts digits, the thousands separator, one decimal separator and one minus
-// sign, within a length limit. Leaving the input keeps only the digits and the decimal separator
+// sign, up to Digits() digits; a digit beyond them is refused with a beep. Pasted text is taken as
+// if its characters were typed, except that a paste with too many digits is refused as a whole
+// (never cut to a different number). Leaving the input keeps only the digits and the decimal separator
 // (so thousands separators and a minus sign drop out), reads the rest with the regional decimal
 // separator, empty meaning 0, shows the new value and then emits OnExit.
 #pragma once
@@ -25,7 +27,7 @@ class TNumEdit : public QLineEdit {
 
   int Decimals() const { return decimals_; }
   void SetDecimals(int decimals);
-  // The length limit while editing; a typed decimal separator and a minus sign each add one.
+  // The most digits the text takes while editing; separators and the sign do not count.
   int Digits() const { return digits_; }
   void SetDigits(int digits) { digits_ = digits; }
 
@@ -45,7 +47,10 @@ class TNumEdit : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  bool Accepts(const QString& typed) const;
+  enum class Typing { Taken, Ignored, TooLong };
+  // What typing this character (or separator) at the caret does.
+  Typing Try(const QString& typed) const;
+  void Paste(const QString& text);
   void ShowValue();
   void Accept();
 

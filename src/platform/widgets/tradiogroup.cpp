@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyleOptionFocusRect>
+#include <utility>
 
 namespace vn {
 
@@ -18,13 +19,17 @@ void TRadioGroup::SetItems(const QStringList& items) {
     auto* b = new QRadioButton(items[i], this);
     // The group takes the focus and the keys; a click on a button focuses the group.
     b->setFocusPolicy(Qt::NoFocus);
-    b->setAutoExclusive(false);
+    // Exclusive, so that assistive tools see radio buttons, one checked, not check boxes.
+    b->setAutoExclusive(true);
     // The style's wide gap after the indicator would put a caption in a narrow column nearer the
     // next column's button than its own.
     b->setStyleSheet(QStringLiteral("QRadioButton { spacing: 3px; }"));
     // The press has focused the group already (the button takes none), so an input left for it
     // has run its exit before the choice.
-    connect(b, &QRadioButton::clicked, this, [this, i] { Choose(i); });
+    // A click, the keys and an assistive tool's action all check the button: that is the choice.
+    connect(b, &QRadioButton::toggled, this, [this, i](bool checked) {
+      if (checked && !setting_) Choose(i);
+    });
     b->show();
     buttons_.push_back(b);
   }
@@ -41,7 +46,12 @@ void TRadioGroup::SetColumns(int columns) {
 void TRadioGroup::SetItemIndex(int index) {
   if (index < -1 || index >= static_cast<int>(buttons_.size())) index = -1;
   itemIndex_ = index;
+  const bool wasSetting = std::exchange(setting_, true);
+  // An exclusive button cannot be unchecked while it is the checked one (no choice needs that).
+  for (QRadioButton* b : buttons_) b->setAutoExclusive(false);
   for (size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->setChecked(static_cast<int>(i) == index);
+  for (QRadioButton* b : buttons_) b->setAutoExclusive(true);
+  setting_ = wasSetting;
   update();
 }
 

@@ -1,7 +1,8 @@
 // A framed group of radio buttons laid out in columns, with one chosen item.
 //
 // The group is one tab stop; the arrow keys move the choice. OnClick is emitted when the user
-// changes the choice (by mouse or keys); setting ItemIndex by program emits nothing.
+// changes the choice (by mouse, keys or an assistive tool's action on a button); setting ItemIndex
+// by program emits nothing. Its buttons are exclusive radio buttons to assistive tools.
 #pragma once
 
 #include <QGroupBox>
@@ -46,6 +47,7 @@ class TRadioGroup : public QGroupBox {
   std::vector<QRadioButton*> buttons_;
   int columns_ = 1;
   int itemIndex_ = -1;
+  bool setting_ = false;  // SetItemIndex is checking the buttons
 };
 
 }  // namespace vn

@@ -28,7 +28,9 @@ class CellDelegate : public QStyledItemDelegate {
     painter->fillRect(option.rect, grid_->CellBackground(col, row));
     painter->setPen(grid_->CellTextColor(col, row));
     painter->setFont(option.font);
-    painter->drawText(option.rect, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
+    painter->drawText(option.rect, Qt::AlignCenter,
+                      TStringAlignGrid::FittedText(index.data(Qt::DisplayRole).toString(),
+                                                   QFontMetrics(option.font), option.rect.width()));
     painter->restore();
   }
 
@@ -37,6 +39,19 @@ class CellDelegate : public QStyledItemDelegate {
 };
 
 }  // namespace
+
+// A text wider than its cell loses its leading blanks first, then its end behind an ellipsis:
+// centred, it would be clipped on both sides and read as another number.
+QString TStringAlignGrid::FittedText(const QString& text, const QFontMetrics& metrics, int width) {
+  if (metrics.horizontalAdvance(text) <= width) return text;
+  const QString trimmed = text.trimmed();
+  if (metrics.horizontalAdvance(trimmed) <= width) return trimmed;
+  return metrics.elidedText(trimmed, Qt::ElideRight, width);
+}
+
+QString TStringAlignGrid::ShownText(int col, int row) const {
+  return FittedText(Cell(col, row), QFontMetrics(font()), ColumnWidth(col));
+}
 
 TStringAlignGrid::TStringAlignGrid(int cols, int rows, QWidget* parent) : QTableWidget(rows, cols, parent) {
   horizontalHeader()->hide();
@@ -64,6 +79,8 @@ TStringAlignGrid::TStringAlignGrid(int cols, int rows, QWidget* parent) : QTable
   setMouseTracking(true);
   for (int c = 0; c < cols; ++c)
     for (int r = 0; r < rows; ++r) ItemAt(c, r);
+  for (int c = 0; c < cols; ++c) UpdateHeaderLabels(c, 0);
+  for (int r = 0; r < rows; ++r) UpdateHeaderLabels(0, r);
   SetControlHint(this, QString(), false);
 }
 
@@ -87,6 +104,26 @@ QString TStringAlignGrid::Cell(int col, int row) const {
 void TStringAlignGrid::SetCell(int col, int row, const QString& text) {
   if (col < 0 || col >= columnCount() || row < 0 || row >= rowCount()) return;
   ItemAt(col, row)->setText(text);
+  if (row == 0 || col == 0) UpdateHeaderLabels(col, row);
+}
+
+// The hidden header sections carry the texts of the fixed cells: assistive tools read a column's
+// header as the value in row 0 and a row's header as the value in column 0.
+void TStringAlignGrid::UpdateHeaderLabels(int col, int row) {
+  auto label = [](QTableWidgetItem* header, const QString& text) {
+    header->setText(text.trimmed());
+    return header;
+  };
+  if (row == 0) {
+    QTableWidgetItem* header = horizontalHeaderItem(col);
+    if (!header) setHorizontalHeaderItem(col, header = new QTableWidgetItem);
+    label(header, Cell(col, 0));
+  }
+  if (col == 0) {
+    QTableWidgetItem* header = verticalHeaderItem(row);
+    if (!header) setVerticalHeaderItem(row, header = new QTableWidgetItem);
+    label(header, Cell(0, row));
+  }
 }
 
 void TStringAlignGrid::SetRowCount(int rows) {
@@ -95,6 +132,7 @@ void TStringAlignGrid::SetRowCount(int rows) {
   for (int r = old; r < rows; ++r) {
     setRowHeight(r, rowHeight_ + kGridLine);
     for (int c = 0; c < columnCount(); ++c) ItemAt(c, r);
+    UpdateHeaderLabels(0, r);
   }
 }
 

@@ -2,12 +2,14 @@
 // a single selected cell drawn in its own colours while the grid has no focus.
 //
 // Cells are addressed (col, row) as the program does. Column and row colours paint value cells
-// only; header cells keep the fixed-cell colour. Every text is centred; the grid is never edited
-// and has no scroll bars and no tab stop. A click on a value cell selects it and emits OnClick; so
-// does moving the current cell with the keys. Setting the selection by program emits nothing.
+// only; header cells keep the fixed-cell colour. To assistive tools, a column's header reads the
+// text of its row-0 cell and a row's header the text of its column-0 cell. Every text is centred; the grid is
+// never edited and has no scroll bars and no tab stop. A click on a value cell selects it and emits OnClick;
+// so does moving the current cell with the keys. Setting the selection by program emits nothing.
 #pragma once
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QTableWidget>
 #include <map>
 
@@ -20,6 +22,10 @@ class TStringAlignGrid : public QTableWidget {
 
   QString Cell(int col, int row) const;
   void SetCell(int col, int row, const QString& text);
+  // What the cell shows: its text, or, where that is wider than the cell, the text without its
+  // leading blanks, elided at its end if still too wide.
+  QString ShownText(int col, int row) const;
+  static QString FittedText(const QString& text, const QFontMetrics& metrics, int width);
 
   int ColCount() const { return columnCount(); }
   int RowCount() const { return rowCount(); }
@@ -79,6 +85,7 @@ class TStringAlignGrid : public QTableWidget {
 
  private:
   QTableWidgetItem* ItemAt(int col, int row);
+  void UpdateHeaderLabels(int col, int row);
   bool IsFixed(int col, int row) const { return col < 1 || row < 1; }
 
   int rowHeight_ = 20;
