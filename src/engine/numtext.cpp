@@ -191,6 +191,10 @@ bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
 
 }  // namespace
 
+std::string CurrencyText(const std::string& magnitude, bool negative, const RegionalSettings& rs) {
+  return CurrencyForm(magnitude, negative, rs);
+}
+
 std::string FormatCurrency(double value, int precision, int decimals, const RegionalSettings& rs) {
   if (!std::isfinite(value)) return NonFinite(value);
   decimals = std::max(decimals, 0);

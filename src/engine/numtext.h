@@ -20,6 +20,9 @@ std::string FormatCurrency(double value, int precision, int decimals, const Regi
 std::string FormatFixed(double value, int precision, int decimals, const RegionalSettings& rs);
 std::string FormatGeneral(double value, int precision, const RegionalSettings& rs);
 
+// The regional currency form around an already formatted magnitude ("1,234.56"): "($1,234.56)".
+std::string CurrencyText(const std::string& magnitude, bool negative, const RegionalSettings& rs);
+
 // Converts a number written with the regional decimal separator (optional sign, digits, optional
 // exponent; surrounding blanks allowed). Throws EConvertError "'<text>' is not a valid floating
 // point value" for anything else.

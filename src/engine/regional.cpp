@@ -31,7 +31,7 @@ int NegativeForm(char precedes, char separated, char signPosition) {
 
 }  // namespace
 
-RegionalSettings RegionalSettings::UnitedStates() { return RegionalSettings{".", ",", "$", 0, 0}; }
+RegionalSettings RegionalSettings::UnitedStates() { return RegionalSettings{".", ",", "$", 0, 0, 2}; }
 
 RegionalSettings RegionalSettings::FromSystemLocale() {
   RegionalSettings rs = UnitedStates();
@@ -44,6 +44,7 @@ RegionalSettings RegionalSettings::FromSystemLocale() {
     rs.positiveCurrencyFormat = form;
   if (const int form = NegativeForm(lc->n_cs_precedes, lc->n_sep_by_space, lc->n_sign_posn); form >= 0)
     rs.negativeCurrencyFormat = form;
+  if (lc->frac_digits >= 0 && lc->frac_digits <= 4) rs.currencyDecimals = lc->frac_digits;
   return rs;
 }
 

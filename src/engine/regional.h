@@ -14,11 +14,14 @@ struct RegionalSettings {
   // 0 "($1)", 1 "-$1", 2 "$-1", 3 "$1-", 4 "(1$)", 5 "-1$", 6 "1-$", 7 "1$-", 8 "-1 $", 9 "-$ 1",
   // 10 "1 $-", 11 "$ 1-", 12 "$ -1", 13 "1- $", 14 "($ 1)", 15 "(1 $)".
   int negativeCurrencyFormat = 0;
+  // Digits of the currency's minor unit: 2 for cents, 0 for a currency without one.
+  int currencyDecimals = 2;
 
-  // ".", ",", "$", 0, 0: negative money reads ($1,234.56).
+  // ".", ",", "$", 0, 0, 2 decimals: negative money reads ($1,234.56).
   static RegionalSettings UnitedStates();
   // From the C library's current numeric and monetary categories (call setlocale first);
-  // the United States preset where the locale names no currency (C, POSIX).
+  // the United States preset where the locale names no currency (C, POSIX). The currency decimals
+  // come from frac_digits where it is set (0 to 4).
   static RegionalSettings FromSystemLocale();
 
   bool operator==(const RegionalSettings&) const = default;

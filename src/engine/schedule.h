@@ -53,12 +53,12 @@ struct ScheduleRow {
 };
 
 struct ScheduleTotals {
-  int payments = 0;           // number of rows; the payoff month
+  int payments = 0;  // number of rows; the payoff month
   Money interest = 0;
-  Money principal = 0;        // equals the loan
+  Money principal = 0;  // equals the loan
   Money extra = 0;
-  Money paid = 0;             // sum of payment + extra
-  Money finalPayment = 0;     // payment + extra of the last row
+  Money paid = 0;                // sum of payment + extra
+  Money finalPayment = 0;        // payment + extra of the last row
   int principalExceedsFrom = 0;  // first payment whose principal exceeds its interest; 0 none
 };
 
@@ -76,6 +76,7 @@ enum class ScheduleRefusal {
   kPaymentBelowInterest,  // the payment does not exceed the first month's interest
   kTooManyRows,           // more than kMaxScheduleRows
   kTooLarge,              // an amount beyond kMaxScheduleBalance
+  kNegativeExtra,         // a negative extra payment
 };
 
 struct ScheduleResult {
@@ -85,7 +86,7 @@ struct ScheduleResult {
   bool ok() const { return refusal == ScheduleRefusal::kNone; }
 };
 
-// A month's interest on a balance, rounded half up.
+// A month's interest on a balance, rounded half up (saturating at the Money range).
 Money MonthInterest(Money balance, std::int64_t rateMilli);
 
 // The regular payment of a loan at rate 0: loan over term, rounded half up.
@@ -151,7 +152,12 @@ struct CellInputs {
   double loan = 0, rate = 0, term = 0, payment = 0;  // the inputs as the table build took them
   int loanStep = 3, rateStep = 3, paymentStep = 3;   // increment indexes
 };
-// col 1..7, row 1..11. Throws EMathError or EConvertError as the grid's builder would.
-CellLoan LoanOfCell(const CellInputs& in, int col, int row, int decimals, PaymentRounding rounding);
+// col 1..7, row 1..11. Throws EMathError or EConvertError as the grid's builder would, and
+// std::out_of_range for another mode or cell. The rounding applies to a payment cell only; axis
+// values and other cells round to the nearest unit. A fixed-term mode with a term input below 1
+// gives terms.term <= -1, and an amount beyond kMaxScheduleBalance one just beyond it, so that
+// BuildSchedule refuses them. rs spells the term in a conversion error, as the grid does.
+CellLoan LoanOfCell(const CellInputs& in, int col, int row, int decimals, PaymentRounding rounding,
+                    const RegionalSettings& rs = RegionalSettings::UnitedStates());
 
 }  // namespace vn

@@ -51,13 +51,6 @@ double PickStep(const std::array<Step, N>& steps, int index, std::string& captio
   return steps[static_cast<std::size_t>(index)].value;
 }
 
-// k steps from the centre, below as centre - k x step, above as k x step + centre.
-double AxisValue(double centre, double step, int k) {
-  if (k < 0) return centre - (-k) * step;
-  if (k > 0) return k * step + centre;
-  return centre;
-}
-
 struct Axes {
   std::array<double, kGridColumns> columns{};  // index 1 to 7 used
   std::array<double, kGridRows> rows{};        // index 1 to 11 used
@@ -105,6 +98,26 @@ void FinishCentred(TableSink& grid) {
 }
 
 }  // namespace
+
+double AxisStep(StepAxis axis, int index) {
+  std::string caption;
+  switch (axis) {
+    case StepAxis::kLoan:
+      return PickStep(kLoanSteps, index, caption);
+    case StepAxis::kRate:
+      return PickStep(kRateSteps, index, caption);
+    case StepAxis::kPayment:
+      return PickStep(kPaymentSteps, index, caption);
+  }
+  return 0;
+}
+
+// k steps from the centre, below as centre - k x step, above as k x step + centre.
+double AxisValue(double centre, double step, int k) {
+  if (k < 0) return centre - (-k) * step;
+  if (k > 0) return k * step + centre;
+  return centre;
+}
 
 void BuildPaymentTable(const TableInputs& in, CalcState& state, TableSink& grid, const RegionalSettings& rs) {
   RecordInputs(in, state);

@@ -74,6 +74,13 @@ class TableSink {
   virtual void AllowPrinting() = 0;
 };
 
+// The grid's axis arithmetic, for code that needs the loan of one cell: the step of an increment
+// group's item (0 for an index outside the table, no item chosen) and the value k steps from the
+// centre.
+enum class StepAxis { kLoan, kRate, kPayment };
+double AxisStep(StepAxis axis, int index);
+double AxisValue(double centre, double step, int k);
+
 void BuildPaymentTable(const TableInputs& in, CalcState& state, TableSink& grid, const RegionalSettings& rs);
 void BuildLoanTable(const TableInputs& in, CalcState& state, TableSink& grid, const RegionalSettings& rs);
 void BuildRateTable(const TableInputs& in, CalcState& state, TableSink& grid, const RegionalSettings& rs);

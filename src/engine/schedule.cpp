@@ -1,0 +1,366 @@
+// The cent schedule: exact integer months, money texts of minor units, payment dates and the loan
+// a grid cell fixes.
+#include "engine/schedule.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/formulas.h"
+#include "engine/numtext.h"
+#include "engine/tables.h"
+
+namespace vn {
+namespace {
+
+__extension__ typedef __int128 Int128;
+
+constexpr std::int64_t kRateDivisor = 1'200'000;  // thousandths of a percent, twelve months
+
+// floor(a / b) for b > 0.
+Int128 FloorDiv(Int128 a, Int128 b) {
+  const Int128 q = a / b;
+  return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+Money Saturate(Int128 v) {
+  constexpr Money kMax = std::numeric_limits<Money>::max();
+  if (v > kMax) return kMax;
+  if (v < -kMax) return -kMax;
+  return static_cast<Money>(v);
+}
+
+std::int64_t Pow10(int decimals) {
+  std::int64_t p = 1;
+  for (int i = 0; i < decimals; ++i) p *= 10;
+  return p;
+}
+
+// The exact value x 10^decimals of a finite double, rounded half away from zero (or up), as an
+// integer; nullopt when its magnitude exceeds limit. The double is taken apart into m x 2^e so
+// that no product is rounded: the grid's texts round the exact expansion too.
+std::optional<std::int64_t> ScaleExact(double v, int decimals, PaymentRounding rounding, std::int64_t limit) {
+  if (!std::isfinite(v)) return std::nullopt;
+  if (v == 0) return 0;
+  if (std::fabs(v) > static_cast<double>(limit) + 1) return std::nullopt;
+  const bool negative = v < 0;
+  int e = 0;
+  const double fraction = std::frexp(std::fabs(v), &e);
+  const auto m = static_cast<std::int64_t>(std::ldexp(fraction, 53));  // v = m x 2^(e - 53)
+  const int shift = e - 53;
+  const Int128 scaled = Int128{m} * Pow10(decimals);
+  Int128 magnitude;  // of the result, rounded
+  if (shift >= 0) {
+    if (shift > 60) return std::nullopt;
+    magnitude = scaled << shift;
+  } else if (-shift >= 120) {
+    // Far below one unit: zero, or one when rounding up.
+    magnitude = (rounding == PaymentRounding::kUp && !negative) ? 1 : 0;
+  } else {
+    const Int128 divisor = Int128{1} << -shift;
+    const Int128 whole = scaled / divisor;
+    const Int128 rest = scaled % divisor;
+    if (rounding == PaymentRounding::kUp)
+      magnitude = whole + ((rest != 0 && !negative) ? 1 : 0);
+    else
+      magnitude = whole + (rest * 2 >= divisor ? 1 : 0);
+  }
+  if (magnitude > limit) return std::nullopt;
+  const auto result = static_cast<std::int64_t>(magnitude);
+  return negative ? -result : result;
+}
+
+// The integer and fraction digits of |amount| / 10^decimals.
+void SplitDigits(Money amount, int decimals, std::string& whole, std::string& fraction) {
+  const auto unit = static_cast<std::uint64_t>(Pow10(decimals));
+  const std::uint64_t magnitude =
+      amount < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
+  whole = std::to_string(magnitude / unit);
+  fraction = std::to_string(magnitude % unit);
+  if (decimals > 0)
+    fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+  else
+    fraction.clear();
+}
+
+std::string Grouped(const std::string& digits, const std::string& separator) {
+  std::string s;
+  const std::size_t n = digits.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) s += separator;
+    s.push_back(digits[i]);
+  }
+  return s;
+}
+
+Money ExtraOf(const ExtraPayments& extra, int n) {
+  Money x = 0;
+  if (extra.monthly > 0 && n >= std::max(extra.monthlyFrom, 1)) x += extra.monthly;
+  if (extra.lump > 0 && extra.lumpAt > 0 && n == extra.lumpAt) x += extra.lump;
+  return x;
+}
+
+ScheduleRefusal CheckTerms(const ScheduleTerms& t) {
+  if (t.loan <= 0) return ScheduleRefusal::kNonPositiveLoan;
+  if (t.term < 0) return ScheduleRefusal::kNonPositiveTerm;
+  if (t.payment <= 0) return ScheduleRefusal::kNonPositivePayment;
+  if (t.rateMilli < 0) return ScheduleRefusal::kNegativeRate;
+  if (t.extra.monthly < 0 || t.extra.lump < 0) return ScheduleRefusal::kNegativeExtra;
+  if (t.loan > kMaxScheduleBalance || t.payment > kMaxScheduleBalance ||
+      t.extra.monthly > kMaxScheduleBalance || t.extra.lump > kMaxScheduleBalance)
+    return ScheduleRefusal::kTooLarge;
+  if (t.term > kMaxScheduleRows) return ScheduleRefusal::kTooManyRows;
+  return ScheduleRefusal::kNone;
+}
+
+bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysInMonth(int year, int month) {
+  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
+}
+
+Money Clamped(std::optional<std::int64_t> v, double source) {
+  if (v) return *v;
+  return source < 0 ? -kMaxScheduleBalance - 1 : kMaxScheduleBalance + 1;
+}
+
+}  // namespace
+
+Money MonthInterest(Money balance, std::int64_t rateMilli) {
+  const Int128 product = Int128{balance} * rateMilli;
+  return Saturate(FloorDiv(product * 2 + kRateDivisor, 2 * Int128{kRateDivisor}));
+}
+
+Money ZeroRatePayment(Money loan, int term) {
+  if (term <= 0) return 0;
+  return Saturate(FloorDiv(Int128{loan} * 2 + term, 2 * Int128{term}));
+}
+
+ScheduleResult BuildSchedule(const ScheduleTerms& terms) {
+  ScheduleResult result;
+  result.refusal = CheckTerms(terms);
+  if (!result.ok()) return result;
+  result.firstInterest = MonthInterest(terms.loan, terms.rateMilli);
+  if (result.firstInterest > kMaxScheduleBalance) {
+    result.refusal = ScheduleRefusal::kTooLarge;
+    return result;
+  }
+  if (terms.payment <= result.firstInterest) {
+    result.refusal = ScheduleRefusal::kPaymentBelowInterest;
+    return result;
+  }
+
+  // The payment exceeds the first interest, and interest falls with the balance, so every month
+  // repays principal and the loop ends; the row limit bounds it.
+  Schedule& s = result.schedule;
+  s.rows.reserve(static_cast<std::size_t>(terms.term > 0 ? terms.term : 360));
+  ScheduleTotals& t = s.totals;
+  Money balance = terms.loan;
+  for (int n = 1;; ++n) {
+    if (n > kMaxScheduleRows) {
+      result.refusal = ScheduleRefusal::kTooManyRows;
+      result.schedule = Schedule{};
+      return result;
+    }
+    ScheduleRow row;
+    row.n = n;
+    row.interest = MonthInterest(balance, terms.rateMilli);
+    const Money extra = ExtraOf(terms.extra, n);
+    const Money due = balance + row.interest;
+    const bool last = (terms.term > 0 && n == terms.term) || due <= terms.payment + extra;
+    if (last) {
+      // The regular payment first, the extra for the rest; past the term's end the regular
+      // payment carries what the extra does not.
+      row.extra = std::min(extra, std::max<Money>(due - terms.payment, 0));
+      row.payment = due - row.extra;
+      row.principal = balance;
+      row.balance = 0;
+    } else {
+      row.payment = terms.payment;
+      row.extra = extra;
+      row.principal = terms.payment + extra - row.interest;
+      row.balance = balance - row.principal;
+    }
+    balance = row.balance;
+    t.interest += row.interest;
+    t.principal += row.principal;
+    t.extra += row.extra;
+    t.paid += row.payment + row.extra;
+    if (t.principalExceedsFrom == 0 && row.principal > row.interest) t.principalExceedsFrom = n;
+    s.rows.push_back(row);
+    if (last) break;
+  }
+  t.payments = static_cast<int>(s.rows.size());
+  t.finalPayment = s.rows.back().payment + s.rows.back().extra;
+  return result;
+}
+
+std::string RefusalMessage(const ScheduleTerms& terms, const ScheduleResult& result, int decimals,
+                           const RegionalSettings& rs) {
+  switch (result.refusal) {
+    case ScheduleRefusal::kNone:
+      return "";
+    case ScheduleRefusal::kNonPositiveLoan:
+      return "The loan amount must be more than " + FormatMoney(0, decimals, rs) + ".";
+    case ScheduleRefusal::kNonPositiveTerm:
+      return "The term must be at least 1 month.";
+    case ScheduleRefusal::kNonPositivePayment:
+      return "The payment must be more than " + FormatMoney(0, decimals, rs) + ".";
+    case ScheduleRefusal::kNegativeRate:
+      return "The interest rate must not be negative.";
+    case ScheduleRefusal::kPaymentBelowInterest:
+      return "A payment of " + FormatMoney(terms.payment, decimals, rs) +
+             " does not cover the first month's interest of " +
+             FormatMoney(result.firstInterest, decimals, rs) + ", so the loan is never repaid.";
+    case ScheduleRefusal::kTooManyRows:
+      return "The loan is not repaid within 1,200 payments.";
+    case ScheduleRefusal::kTooLarge:
+      return "An amount must not exceed " + FormatMoney(kMaxScheduleBalance, decimals, rs) + ".";
+    case ScheduleRefusal::kNegativeExtra:
+      return "An extra payment must not be negative.";
+  }
+  return "";
+}
+
+std::optional<Money> ToMinorUnits(double amount, int decimals, PaymentRounding rounding) {
+  return ScaleExact(amount, std::clamp(decimals, 0, 4), rounding, kMaxScheduleBalance);
+}
+
+std::optional<std::int64_t> ToMilli(double percent) {
+  return ScaleExact(percent, 3, PaymentRounding::kNearest, kMaxScheduleBalance);
+}
+
+std::string FormatMoney(Money amount, int decimals, const RegionalSettings& rs) {
+  decimals = std::clamp(decimals, 0, 4);
+  std::string whole, fraction;
+  SplitDigits(amount, decimals, whole, fraction);
+  std::string num = Grouped(whole, rs.thousandSeparator);
+  if (decimals > 0) num += rs.decimalSeparator + fraction;
+  return CurrencyText(num, amount < 0, rs);
+}
+
+std::string PlainMoney(Money amount, int decimals) {
+  decimals = std::clamp(decimals, 0, 4);
+  std::string whole, fraction;
+  SplitDigits(amount, decimals, whole, fraction);
+  return (amount < 0 ? "-" : "") + whole + (decimals > 0 ? "." + fraction : "");
+}
+
+std::string PlainMilli(std::int64_t milli) { return PlainMoney(milli, 3); }
+
+ExtraSavings SavingsOfExtras(const ScheduleTerms& terms, const Schedule& withExtras) {
+  ScheduleTerms plain = terms;
+  plain.extra = ExtraPayments{};
+  const ScheduleResult base = BuildSchedule(plain);
+  if (!base.ok() || withExtras.rows.empty()) return {};
+  return {base.schedule.totals.payments - withExtras.totals.payments,
+          base.schedule.totals.interest - withExtras.totals.interest};
+}
+
+Date PaymentDate(const Date& first, int n) {
+  const int months = first.month - 1 + (n - 1);
+  const int yearShift = months >= 0 ? months / 12 : -((11 - months) / 12);
+  Date d;
+  d.year = first.year + yearShift;
+  d.month = months - yearShift * 12 + 1;
+  d.day = std::min(first.day, DaysInMonth(d.year, d.month));
+  return d;
+}
+
+std::string IsoDate(const Date& date) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", date.year, date.month, date.day);
+  return buf;
+}
+
+std::vector<YearRow> YearlyRows(const Schedule& schedule, const std::optional<Date>& firstPayment) {
+  std::vector<YearRow> years;
+  for (const ScheduleRow& row : schedule.rows) {
+    const int year = firstPayment ? PaymentDate(*firstPayment, row.n).year : (row.n - 1) / 12 + 1;
+    if (years.empty() || years.back().year != year) {
+      YearRow y;
+      y.year = year;
+      y.firstPayment = row.n;
+      years.push_back(y);
+    }
+    YearRow& y = years.back();
+    y.lastPayment = row.n;
+    y.payment += row.payment;
+    y.interest += row.interest;
+    y.principal += row.principal;
+    y.extra += row.extra;
+    y.balance = row.balance;
+  }
+  return years;
+}
+
+CellLoan LoanOfCell(const CellInputs& in, int col, int row, int decimals, PaymentRounding rounding,
+                    const RegionalSettings& rs) {
+  if (col < 1 || col >= kGridColumns || row < 1 || row >= kGridRows)
+    throw std::out_of_range("no grid cell (" + std::to_string(col) + ", " + std::to_string(row) + ")");
+  const int dc = col - kCentreColumn;
+  const int dr = row - kCentreRow;
+  auto money = [&](double v, PaymentRounding r) { return Clamped(ToMinorUnits(v, decimals, r), v); };
+  auto milli = [](double v) { return Clamped(ToMilli(v), v); };
+  auto fixedTerm = [&] {
+    const std::int32_t n = WholeMonthTerm(in.term, rs);
+    return n >= 1 ? n : std::min(n, -1);
+  };
+  const double loanAxis = AxisValue(in.loan, AxisStep(StepAxis::kLoan, in.loanStep), dr);
+  const double rateAxis = AxisValue(in.rate, AxisStep(StepAxis::kRate, in.rateStep), dc);
+  const double paymentColumn = AxisValue(in.payment, AxisStep(StepAxis::kPayment, in.paymentStep), dc);
+
+  CellLoan cell;
+  ScheduleTerms& t = cell.terms;
+  switch (in.mode) {
+    case kModePayment: {
+      const std::int32_t n = WholeMonthTerm(in.term, rs);
+      cell.cellValue = CalcPayment(n, loanAxis, rateAxis / 1200);
+      t.loan = money(loanAxis, PaymentRounding::kNearest);
+      t.rateMilli = milli(rateAxis);
+      t.term = fixedTerm();
+      t.payment = money(cell.cellValue, rounding);
+      break;
+    }
+    case kModeLoan: {
+      const double paymentRow = AxisValue(in.payment, AxisStep(StepAxis::kPayment, in.paymentStep), dr);
+      const std::int32_t n = WholeMonthTerm(in.term, rs);
+      cell.cellValue = CalcLoanAmount(n, 0, rateAxis, paymentRow);
+      t.loan = money(cell.cellValue, PaymentRounding::kNearest);
+      t.rateMilli = milli(rateAxis);
+      t.term = fixedTerm();
+      t.payment = money(paymentRow, PaymentRounding::kNearest);
+      break;
+    }
+    case kModeRate: {
+      const std::int32_t n = WholeMonthTerm(in.term, rs);
+      cell.cellValue = CalcRate(n, loanAxis, 0, paymentColumn);
+      // The rate as the cell reads: five significant digits, three decimals.
+      const std::string text = FormatFixed(cell.cellValue, 5, 3, RegionalSettings::UnitedStates());
+      double shown = 0;
+      std::from_chars(text.data(), text.data() + text.size(), shown);
+      t.loan = money(loanAxis, PaymentRounding::kNearest);
+      t.rateMilli = milli(shown);
+      t.term = fixedTerm();
+      t.payment = money(paymentColumn, PaymentRounding::kNearest);
+      break;
+    }
+    case kModeTerm:
+      cell.cellValue = CalcTerm(loanAxis, paymentColumn, in.rate);
+      t.loan = money(loanAxis, PaymentRounding::kNearest);
+      t.rateMilli = milli(in.rate);
+      t.term = 0;
+      t.payment = money(paymentColumn, PaymentRounding::kNearest);
+      cell.openTerm = true;
+      break;
+    default:
+      throw std::out_of_range("no calculation mode " + std::to_string(in.mode));
+  }
+  return cell;
+}
+
+}  // namespace vn
