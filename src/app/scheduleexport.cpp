@@ -70,8 +70,8 @@ int PrintScheduleDocument(QPrinter& printer, const ScheduleDocument& document) {
     double x = page.left();
     for (int c = 0; c < document.table.header.size() && c < 7; ++c) {
       const double w = page.width() * kColumnParts[static_cast<std::size_t>(c)];
-      p.drawText(QRectF(x, y, w - lh * 0.3, lh), (c == 1 ? Qt::AlignCenter : Qt::AlignRight) | Qt::AlignVCenter,
-                 document.table.header[c]);
+      p.drawText(QRectF(x, y, w - lh * 0.3, lh),
+                 (c == 1 ? Qt::AlignCenter : Qt::AlignRight) | Qt::AlignVCenter, document.table.header[c]);
       x += w;
     }
     y += lh;
@@ -88,7 +88,8 @@ int PrintScheduleDocument(QPrinter& printer, const ScheduleDocument& document) {
   y += lh * 1.5;
   for (const SummaryLine& line : document.summary) {
     p.setFont(bold);
-    p.drawText(QRectF(page.left(), y, page.width() * 0.35, lh), Qt::AlignLeft | Qt::AlignVCenter, line.caption);
+    p.drawText(QRectF(page.left(), y, page.width() * 0.35, lh), Qt::AlignLeft | Qt::AlignVCenter,
+               line.caption);
     p.setFont(body);
     p.drawText(QRectF(page.left() + page.width() * 0.35, y, page.width() * 0.65, lh),
                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, line.value);
@@ -96,7 +97,8 @@ int PrintScheduleDocument(QPrinter& printer, const ScheduleDocument& document) {
   }
   y += lh;
   if (!document.failure.isEmpty()) {
-    p.drawText(QRectF(page.left(), y, page.width(), lh * 4), Qt::AlignLeft | Qt::TextWordWrap, document.failure);
+    p.drawText(QRectF(page.left(), y, page.width(), lh * 4), Qt::AlignLeft | Qt::TextWordWrap,
+               document.failure);
   } else {
     tableHeader();
     for (const QStringList& row : document.table.rows) {
@@ -107,8 +109,8 @@ int PrintScheduleDocument(QPrinter& printer, const ScheduleDocument& document) {
       double x = page.left();
       for (int c = 0; c < row.size() && c < 7; ++c) {
         const double w = page.width() * kColumnParts[static_cast<std::size_t>(c)];
-        p.drawText(QRectF(x, y, w - lh * 0.3, lh), (c == 1 ? Qt::AlignCenter : Qt::AlignRight) | Qt::AlignVCenter,
-                   row[c]);
+        p.drawText(QRectF(x, y, w - lh * 0.3, lh),
+                   (c == 1 ? Qt::AlignCenter : Qt::AlignRight) | Qt::AlignVCenter, row[c]);
         x += w;
       }
       y += lh;

@@ -2,6 +2,7 @@
 #include "app/schedulemodel.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/errors.h"
@@ -13,7 +14,9 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-QString Money_(Money amount, const RegionalSettings& rs) { return Q(FormatMoney(amount, kScheduleDecimals, rs)); }
+QString Money_(Money amount, const RegionalSettings& rs) {
+  return Q(FormatMoney(amount, rs.currencyDecimals, rs));
+}
 
 QString PaymentWhen(const ScheduleView& view, int n) {
   QString text = S("payment %1").arg(n);
@@ -46,12 +49,15 @@ ScheduleView ComputeSchedule(const CellInputs& inputs, int col, int row, const S
   v.row = row;
   v.inputs = inputs;
   v.options = options;
+  v.decimals = rs.currencyDecimals;
   try {
-    v.cell = LoanOfCell(inputs, col, row, kScheduleDecimals, options.rounding);
+    v.cell = LoanOfCell(inputs, col, row, v.decimals, options.rounding, rs);
   } catch (const EMathError&) {
     v.cellError = "This cell has no value: its loan cannot be calculated from these inputs.";
   } catch (const EConvertError&) {
     v.cellError = "This cell has no value: an input is not a number.";
+  } catch (const std::out_of_range&) {
+    v.cellError = "There is no such cell in this table.";
   }
   if (!v.cellError.empty()) return v;
 
@@ -59,7 +65,7 @@ ScheduleView ComputeSchedule(const CellInputs& inputs, int col, int row, const S
   terms.extra = options.extra;
   v.result = BuildSchedule(terms);
   if (!v.result.ok()) {
-    v.refusal = RefusalMessage(terms, v.result, kScheduleDecimals, rs);
+    v.refusal = RefusalMessage(terms, v.result, v.decimals, rs);
     return v;
   }
   if (options.extra.Any()) {
@@ -88,10 +94,10 @@ QString RateText(std::int64_t rateMilli, const RegionalSettings& rs) {
 QString CellInputsText(const ScheduleView& view, const RegionalSettings& rs) {
   if (!view.cellError.empty()) return S("Column %1, row %2").arg(view.col).arg(view.row);
   const ScheduleTerms& t = view.cell.terms;
-  const QString term = view.cell.openTerm
-                           ? S("until paid off (the cell shows %1 months)")
-                                 .arg(Q(FormatFixed(view.cell.cellValue, 15, 2, rs)))
-                           : S("%1 months").arg(t.term);
+  const QString term =
+      view.cell.openTerm
+          ? S("until paid off (the cell shows %1 months)").arg(Q(FormatFixed(view.cell.cellValue, 15, 2, rs)))
+          : S("%1 months").arg(t.term);
   return S("Loan %1   Rate %2   Term %3   Payment %4")
       .arg(Money_(t.loan, rs), RateText(t.rateMilli, rs), term, Money_(t.payment, rs));
 }
@@ -163,10 +169,11 @@ QString TableTabText(const ScheduleTable& table) {
 }
 
 std::string ScheduleCsv(const ScheduleView& view) {
-  auto m = [](Money amount) { return Q(PlainMoney(amount, kScheduleDecimals)); };
+  auto m = [&view](Money amount) { return Q(PlainMoney(amount, view.decimals)); };
   std::string out;
   if (view.options.yearly) {
-    out = Csv({S("Year"), S("Payments"), S("Payment"), S("Interest"), S("Principal"), S("Extra"), S("Balance")});
+    out = Csv(
+        {S("Year"), S("Payments"), S("Payment"), S("Interest"), S("Principal"), S("Extra"), S("Balance")});
     if (!view.ok()) return out;
     for (const YearRow& y : YearlyRows(view.Shown(), view.options.firstPayment))
       out += Csv({QString::number(y.year), S("%1-%2").arg(y.firstPayment).arg(y.lastPayment), m(y.payment),
@@ -176,9 +183,10 @@ std::string ScheduleCsv(const ScheduleView& view) {
   out = Csv({S("No."), S("Date"), S("Payment"), S("Interest"), S("Principal"), S("Extra"), S("Balance")});
   if (!view.ok()) return out;
   for (const ScheduleRow& r : view.Shown().rows)
-    out += Csv({QString::number(r.n),
-                view.options.firstPayment ? Q(IsoDate(PaymentDate(*view.options.firstPayment, r.n))) : QString(),
-                m(r.payment), m(r.interest), m(r.principal), m(r.extra), m(r.balance)});
+    out +=
+        Csv({QString::number(r.n),
+             view.options.firstPayment ? Q(IsoDate(PaymentDate(*view.options.firstPayment, r.n))) : QString(),
+             m(r.payment), m(r.interest), m(r.principal), m(r.extra), m(r.balance)});
   return out;
 }
 
@@ -205,7 +213,8 @@ QVariant TScheduleModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
     return table_.rows[static_cast<std::size_t>(index.row())].value(index.column());
   if (role == Qt::TextAlignmentRole)
-    return QVariant::fromValue(Qt::Alignment(index.column() == 1 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter));
+    return QVariant::fromValue(
+        Qt::Alignment(index.column() == 1 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter));
   return QVariant();
 }
 

@@ -22,9 +22,6 @@
 
 namespace vn {
 
-// The grid shows money with two decimals; a schedule starts from the same texts.
-inline constexpr int kScheduleDecimals = 2;
-
 struct ScheduleOptions {
   ExtraPayments extra;
   std::optional<Date> firstPayment;
@@ -36,15 +33,16 @@ struct ScheduleOptions {
 
 struct ScheduleView {
   int col = 0, row = 0;
+  int decimals = 2;  // of the currency's minor unit
   CellInputs inputs;
   ScheduleOptions options;
   CellLoan cell;
-  std::string cellError;   // the cell has no value (the grid's math or conversion error)
-  ScheduleResult result;   // with the extras
-  ScheduleResult plain;    // without extras; only built when there are extras
-  std::string refusal;     // the schedule's refusal message, or empty
-  ExtraSavings savings;    // zero without extras
-  OfferCosts costs;        // on the schedule without extras
+  std::string cellError;  // the cell has no value (the grid's math or conversion error)
+  ScheduleResult result;  // with the extras
+  ScheduleResult plain;   // without extras; only built when there are extras
+  std::string refusal;    // the schedule's refusal message, or empty
+  ExtraSavings savings;   // zero without extras
+  OfferCosts costs;       // on the schedule without extras
   bool costsKnown = false;
 
   bool ok() const { return cellError.empty() && result.ok(); }

@@ -48,8 +48,8 @@ constexpr const char* kCostsNote =
     "comparing offers, not a lender's disclosure; the regulation accepts an APR within 1/8 of a point.";
 
 // Summary rows in the order they are laid out; SummaryLines fills some of them.
-constexpr const char* kSummaryKeys[] = {"payment", "payments", "finalPayment", "interest", "paid",  "payoff",
-                                        "crossover", "termNote", "extra",       "sooner",   "saved"};
+constexpr const char* kSummaryKeys[] = {"payment",   "payments", "finalPayment", "interest", "paid", "payoff",
+                                        "crossover", "termNote", "extra",        "sooner",   "saved"};
 
 // Settings values are machine numbers with a point, whatever the regional settings say.
 double StoredDouble(const QString& text, double fallback) {
@@ -60,9 +60,9 @@ double StoredDouble(const QString& text, double fallback) {
   return value;
 }
 
-Money Minor(double amount) {
+Money Minor(double amount, const RegionalSettings& rs) {
   if (!(amount > 0)) return 0;
-  return ToMinorUnits(amount, kScheduleDecimals, PaymentRounding::kNearest).value_or(0);
+  return ToMinorUnits(amount, rs.currencyDecimals, PaymentRounding::kNearest).value_or(0);
 }
 
 QLabel* Caption(const char* text, QWidget* buddy, QWidget* parent) {
@@ -224,6 +224,7 @@ void TfrmSchedule::BuildComponents() {
   edtPoints->SetValue(0);
   edtFees = new TNumEdit(costsBox, setup_.rs);
   edtFees->setObjectName(S("edtFees"));
+  for (TNumEdit* money : {edtExtra, edtLump, edtFees}) money->SetDecimals(setup_.rs.currencyDecimals);
   costs->addWidget(Caption("&Points", edtPoints, costsBox), 0, 0);
   costs->addWidget(edtPoints, 0, 1);
   costs->addWidget(Caption("Other &charges", edtFees, costsBox), 0, 2);
@@ -333,9 +334,9 @@ QString TfrmSchedule::FailureText() const {
 
 ScheduleOptions TfrmSchedule::Options() const {
   ScheduleOptions o;
-  o.extra.monthly = Minor(edtExtra->Value());
+  o.extra.monthly = Minor(edtExtra->Value(), setup_.rs);
   o.extra.monthlyFrom = spnExtraFrom->value();
-  o.extra.lump = Minor(edtLump->Value());
+  o.extra.lump = Minor(edtLump->Value(), setup_.rs);
   o.extra.lumpAt = o.extra.lump > 0 ? spnLumpAt->value() : 0;
   if (chkFirst->isChecked()) {
     const QDate d = dteFirst->date();
@@ -350,7 +351,7 @@ ScheduleOptions TfrmSchedule::Options() const {
     // An unreadable entry counts as no points; the input shows what was typed.
   }
   o.pointsMilli = ToMilli(std::max(points, 0.0)).value_or(0);
-  o.fees = Minor(edtFees->Value());
+  o.fees = Minor(edtFees->Value(), setup_.rs);
   return o;
 }
 
@@ -368,7 +369,7 @@ void TfrmSchedule::Recompute() {
 ScheduleChart TfrmSchedule::MakeChart() const {
   ScheduleChartData d;
   d.title = S("Balance and interest and principal per year");
-  d.decimals = kScheduleDecimals;
+  d.decimals = setup_.rs.currencyDecimals;
   d.rs = setup_.rs;
   if (view_.ok()) {
     const Money loan = view_.cell.terms.loan;
@@ -413,10 +414,14 @@ void TfrmSchedule::ShowView() {
   chart_->SetChart(MakeChart());
 
   const bool costs = view_.costsKnown;
-  lblApr->setText(costs ? (view_.costs.aprFound ? RateText(view_.costs.aprMilli, rs) : S("not found")) : QString());
-  lblFinanceCharge->setText(costs ? Q(FormatMoney(view_.costs.financeCharge, kScheduleDecimals, rs)) : QString());
-  lblAmountFinanced->setText(costs ? Q(FormatMoney(view_.costs.amountFinanced, kScheduleDecimals, rs)) : QString());
-  lblTotalOfPayments->setText(costs ? Q(FormatMoney(view_.costs.totalOfPayments, kScheduleDecimals, rs)) : QString());
+  lblApr->setText(costs ? (view_.costs.aprFound ? RateText(view_.costs.aprMilli, rs) : S("not found"))
+                        : QString());
+  lblFinanceCharge->setText(costs ? Q(FormatMoney(view_.costs.financeCharge, setup_.rs.currencyDecimals, rs))
+                                  : QString());
+  lblAmountFinanced->setText(
+      costs ? Q(FormatMoney(view_.costs.amountFinanced, setup_.rs.currencyDecimals, rs)) : QString());
+  lblTotalOfPayments->setText(
+      costs ? Q(FormatMoney(view_.costs.totalOfPayments, setup_.rs.currencyDecimals, rs)) : QString());
   lblNoteRate->setText(view_.cellError.empty() ? RateText(view_.cell.terms.rateMilli, rs) : QString());
 
   const bool ok = view_.ok();
@@ -428,9 +433,7 @@ void TfrmSchedule::ShowView() {
 
 // --- Commands ------------------------------------------------------------------------------------
 
-void TfrmSchedule::btnCopyClick() {
-  QApplication::clipboard()->setText(TableTabText(model_->Table()));
-}
+void TfrmSchedule::btnCopyClick() { QApplication::clipboard()->setText(TableTabText(model_->Table())); }
 
 QString TfrmSchedule::SavePath(const char* proposedName, const char* filter) {
   SaveFileRequest request;
@@ -445,11 +448,13 @@ void TfrmSchedule::btnSaveCsvClick() {
   if (path.isEmpty()) return;
   QSaveFile file(path);
   const std::string csv = ScheduleCsv(view_);
-  const bool written = file.open(QIODevice::WriteOnly) &&
-                       file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&
-                       file.commit();
+  const bool written =
+      file.open(QIODevice::WriteOnly) &&
+      file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&
+      file.commit();
   if (!written)
-    setup_.services.messages->Show(this, S("Schedule"), S("Unable to write to %1").arg(QDir::toNativeSeparators(path)),
+    setup_.services.messages->Show(this, S("Schedule"),
+                                   S("Unable to write to %1").arg(QDir::toNativeSeparators(path)),
                                    MsgIcon::Warning, MsgButtons::Ok);
 }
 
@@ -457,7 +462,8 @@ void TfrmSchedule::btnSavePdfClick() {
   const QString path = SavePath("schedule.pdf", "PDF files (*.pdf)");
   if (path.isEmpty()) return;
   if (!WriteSchedulePdf(path, MakeScheduleDocument(view_, Chart(), setup_.rs)))
-    setup_.services.messages->Show(this, S("Schedule"), S("Unable to write to %1").arg(QDir::toNativeSeparators(path)),
+    setup_.services.messages->Show(this, S("Schedule"),
+                                   S("Unable to write to %1").arg(QDir::toNativeSeparators(path)),
                                    MsgIcon::Warning, MsgButtons::Ok);
 }
 
@@ -466,8 +472,8 @@ void TfrmSchedule::btnPrintClick() {
   printer.setDocName(S("Schedule"));
   if (!setup_.printDialog->Choose(this, printer)) return;
   if (PrintScheduleDocument(printer, MakeScheduleDocument(view_, Chart(), setup_.rs)) == 0)
-    setup_.services.messages->Show(this, S("Schedule"), S("The schedule could not be printed."), MsgIcon::Warning,
-                                   MsgButtons::Ok);
+    setup_.services.messages->Show(this, S("Schedule"), S("The schedule could not be printed."),
+                                   MsgIcon::Warning, MsgButtons::Ok);
 }
 
 void TfrmSchedule::HelpClick() {
@@ -523,16 +529,18 @@ void TfrmSchedule::SaveSettings() {
   const ScheduleOptions o = Options();
   try {
     TIniFile ini(setup_.settingsFile);
-    auto write = [&ini](const char* key, const QString& value) { ini.WriteString(S(kSection), S(key), value); };
-    write("ExtraMonthly", Q(PlainMoney(o.extra.monthly, kScheduleDecimals)));
+    auto write = [&ini](const char* key, const QString& value) {
+      ini.WriteString(S(kSection), S(key), value);
+    };
+    write("ExtraMonthly", Q(PlainMoney(o.extra.monthly, setup_.rs.currencyDecimals)));
     write("ExtraFrom", QString::number(o.extra.monthlyFrom));
-    write("OneTimeExtra", Q(PlainMoney(o.extra.lump, kScheduleDecimals)));
+    write("OneTimeExtra", Q(PlainMoney(o.extra.lump, setup_.rs.currencyDecimals)));
     write("OneTimeAt", QString::number(spnLumpAt->value()));
     write("FirstPayment", o.firstPayment ? Q(IsoDate(*o.firstPayment)) : QString());
     write("Yearly", o.yearly ? S("1") : S("0"));
     write("Rounding", o.rounding == PaymentRounding::kUp ? S("Up") : S("Nearest"));
     write("Points", Q(PlainMilli(o.pointsMilli)));
-    write("OtherCharges", Q(PlainMoney(o.fees, kScheduleDecimals)));
+    write("OtherCharges", Q(PlainMoney(o.fees, setup_.rs.currencyDecimals)));
     ini.UpdateFile();
     saveFailed_ = false;
   } catch (const EIniFileError& e) {

@@ -118,8 +118,8 @@ void ScheduleChart::PaintBalance(QPainter& p, const QRectF& area) const {
   const QRectF plot = BalancePlot(area);
   const double lw = std::max(1.0, th / 6);
   p.setPen(QPen(Qt::black, lw / 2));
-  p.drawText(QRectF(plot.left(), plot.top() - th * 1.7, plot.width(), th * 1.5), Qt::AlignLeft | Qt::AlignVCenter,
-             S("Balance owed"));
+  p.drawText(QRectF(plot.left(), plot.top() - th * 1.7, plot.width(), th * 1.5),
+             Qt::AlignLeft | Qt::AlignVCenter, S("Balance owed"));
 
   // Axes with five amount ticks and a tick per year (every fifth year on long terms).
   const Money max = MaxBalance();
@@ -180,7 +180,8 @@ void ScheduleChart::PaintBalance(QPainter& p, const QRectF& area) const {
     p.setPen(QPen(color, lw * 1.5));
     p.drawLine(QPointF(lx, ly + th * 0.5), QPointF(lx + th * 1.5, ly + th * 0.5));
     p.setPen(Qt::black);
-    p.drawText(QRectF(lx + th * 1.8, ly - th * 0.2, th * 16, th * 1.4), Qt::AlignLeft | Qt::AlignVCenter, text);
+    p.drawText(QRectF(lx + th * 1.8, ly - th * 0.2, th * 16, th * 1.4), Qt::AlignLeft | Qt::AlignVCenter,
+               text);
     lx += th * 18;
   };
   legend(kBalanceColor, S("Without extra payments"));
@@ -192,8 +193,8 @@ void ScheduleChart::PaintBars(QPainter& p, const QRectF& area) const {
   const QRectF plot = BarsPlot(area);
   const double lw = std::max(1.0, th / 6);
   p.setPen(Qt::black);
-  p.drawText(QRectF(plot.left(), plot.top() - th * 1.7, plot.width(), th * 1.5), Qt::AlignLeft | Qt::AlignVCenter,
-             S("Interest and principal per year"));
+  p.drawText(QRectF(plot.left(), plot.top() - th * 1.7, plot.width(), th * 1.5),
+             Qt::AlignLeft | Qt::AlignVCenter, S("Interest and principal per year"));
   const Money max = MaxYear();
   p.setPen(QPen(QColor(200, 200, 200), lw / 2));
   for (int k = 1; k <= 4; ++k) {
@@ -215,8 +216,9 @@ void ScheduleChart::PaintBars(QPainter& p, const QRectF& area) const {
     p.fillRect(bar.interest, kInterestColor);
     p.fillRect(bar.principal, kPrincipalColor);
     if (i % labelStep == 0)
-      p.drawText(QRectF(plot.left() + slot * i + slot / 2 - th * 2, plot.bottom() + th * 0.3, th * 4, th * 1.3),
-                 Qt::AlignCenter, data_.years[static_cast<std::size_t>(i)].label);
+      p.drawText(
+          QRectF(plot.left() + slot * i + slot / 2 - th * 2, plot.bottom() + th * 0.3, th * 4, th * 1.3),
+          Qt::AlignCenter, data_.years[static_cast<std::size_t>(i)].label);
   }
   p.setRenderHint(QPainter::Antialiasing, true);
   p.drawLine(plot.bottomLeft(), plot.bottomRight());
@@ -224,10 +226,12 @@ void ScheduleChart::PaintBars(QPainter& p, const QRectF& area) const {
 
   const double ly = plot.bottom() + th * 2.1;
   double lx = plot.left();
-  for (const auto& [color, text] : {std::pair{kInterestColor, S("Interest")}, std::pair{kPrincipalColor, S("Principal")}}) {
+  for (const auto& [color, text] :
+       {std::pair{kInterestColor, S("Interest")}, std::pair{kPrincipalColor, S("Principal")}}) {
     p.fillRect(QRectF(lx, ly + th * 0.1, th * 1.2, th * 1.0), color);
     p.setPen(Qt::black);
-    p.drawText(QRectF(lx + th * 1.6, ly - th * 0.2, th * 10, th * 1.4), Qt::AlignLeft | Qt::AlignVCenter, text);
+    p.drawText(QRectF(lx + th * 1.6, ly - th * 0.2, th * 10, th * 1.4), Qt::AlignLeft | Qt::AlignVCenter,
+               text);
     lx += th * 12;
   }
 }
@@ -240,7 +244,8 @@ QString ScheduleChart::TextAlternative() const {
               .arg(money(data_.balance.front()))
               .arg(static_cast<int>(data_.balance.size()) - 1);
   if (!data_.extraBalance.empty())
-    text += S("; with extra payments paid off with payment %1").arg(static_cast<int>(data_.extraBalance.size()) - 1);
+    text += S("; with extra payments paid off with payment %1")
+                .arg(static_cast<int>(data_.extraBalance.size()) - 1);
   text += S(". Interest and principal per year:");
   for (const ScheduleChartYear& y : data_.years)
     text += S(" %1: interest %2, principal %3;").arg(y.label, money(y.interest), money(y.principal));
