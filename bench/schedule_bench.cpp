@@ -1,6 +1,8 @@
-// Schedule benchmark: one 360-month cent schedule, with and without extra payments.
+// Schedule benchmark: one 360-month cent schedule, with and without extra payments, and the cost
+// of credit (the APR) of that schedule.
 #include <benchmark/benchmark.h>
 
+#include "engine/offer.h"
 #include "engine/schedule.h"
 
 namespace vn {
@@ -37,6 +39,15 @@ void BM_Schedule360WithExtras(benchmark::State& st) {
   }
 }
 BENCHMARK(BM_Schedule360WithExtras);
+
+void BM_CostOfCredit360(benchmark::State& st) {
+  const Schedule s = BuildSchedule(WorkedLoan()).schedule;
+  for (auto _ : st) {
+    OfferCosts c = CostOfCredit(s, 10'000'000, 2000, 0);
+    benchmark::DoNotOptimize(c.aprMilli);
+  }
+}
+BENCHMARK(BM_CostOfCredit360);
 
 }  // namespace
 }  // namespace vn

@@ -24,7 +24,8 @@ struct OfferCosts {
   Money financeCharge = 0;    // totalOfPayments - amountFinanced
   double apr = 0;             // annual percentage rate, percent
   std::int64_t aprMilli = 0;  // the APR in thousandths of a percent, rounded half up
-  bool aprFound = false;      // false where no positive rate solves the equation
+  bool aprFound = false;      // false where no positive rate solves the equation; true with an APR
+                              // of 0 where the payments equal the amount financed
 };
 
 // pointsMilli: points in thousandths of a percent of the loan (2 points = 2000); fees in minor units.
@@ -49,13 +50,18 @@ struct OfferFigures {
 
 struct OfferComparison {
   OfferFigures a, b;
-  std::optional<int> breakEven;      // smallest k where B's cost through k <= A's; none within the shorter term
-  std::optional<int> simplePayback;  // extra up-front charges of the cheaper-rate offer / monthly saving, rounded up
-  Money costA = 0, costB = 0;        // cost through keepMonths
+  // Smallest k >= 1 where B's cost through k <= A's; none within the shorter term. Both
+  // comparison figures are left empty when either schedule is refused.
+  std::optional<int> breakEven;
+  // Extra up-front charges of the cheaper-rate offer / its monthly saving, rounded up; 0 when it
+  // has no extra charges; none for equal rates or no saving.
+  std::optional<int> simplePayback;
+  Money costA = 0, costB = 0;  // cost through keepMonths
   int keepMonths = 0;
 };
 
-// Cost through month k: prepaid charges + payments 1..k + the balance after payment k.
+// Cost through month k: prepaid charges + payments 1..k + the balance after payment k (k is
+// clamped to 0 .. the schedule's rows: at 0 the loan, past the end the whole cost).
 Money CostThrough(const Schedule& schedule, Money prepaid, int k);
 
 // keepMonths 0 means the whole (longer) term.
