@@ -52,10 +52,10 @@ ScheduleView ComputeSchedule(const CellInputs& inputs, int col, int row, const S
   v.decimals = rs.currencyDecimals;
   try {
     v.cell = LoanOfCell(inputs, col, row, v.decimals, options.rounding, rs);
-  } catch (const EMathError&) {
-    v.cellError = "This cell has no value: its loan cannot be calculated from these inputs.";
-  } catch (const EConvertError&) {
-    v.cellError = "This cell has no value: an input is not a number.";
+  } catch (const EMathError& e) {
+    v.cellError = std::string("This cell has no value: the calculation fails (") + e.what() + ").";
+  } catch (const EConvertError& e) {
+    v.cellError = std::string("This cell has no value: ") + e.what() + ".";
   } catch (const std::out_of_range&) {
     v.cellError = "There is no such cell in this table.";
   }

@@ -152,7 +152,7 @@ TEST_F(GridExport, CopyTablePutsTwelveTrimmedLinesOnTheClipboard) {
   }
   // The design values: loan $100,000 over 360 months at 8.75 %; steps $1000 and 1/2 %.
   EXPECT_EQ(lines[0].split(QLatin1Char('\t'))[0], Q("Loan / Rate"));
-  EXPECT_EQ(lines[0].split(QLatin1Char('\t'))[4], Q("8.750%"));
+  EXPECT_EQ(lines[0].split(QLatin1Char('\t'))[4], Q("8.75%"));
   EXPECT_EQ(lines[6].split(QLatin1Char('\t'))[0], Q("$100,000"));
   EXPECT_EQ(lines[6].split(QLatin1Char('\t'))[4], Q("$786.70"));
   EXPECT_EQ(lines[5].split(QLatin1Char('\t'))[0], Q("$99,000"));

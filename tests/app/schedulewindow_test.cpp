@@ -304,19 +304,25 @@ TEST_F(ScheduleWindow, CellWithoutScheduleShowsWhyInPlaceOfTheTable) {
     const char* name;
     CellInputs in;
     int col;
-    const char* expected;  // start of the text shown
+    const char* expected;  // the text shown
   };
   const Case cases[] = {
-      // Term mode, a payment of $435.00 against $729.17 of interest: the grid's term cell fails.
-      {"no term",
+      // Term mode, column 1 three $75 steps below $735.00.
+      {"below interest",
        {.mode = 3, .loan = 100000, .rate = 8.75, .term = 360, .payment = 735, .paymentStep = 3},
        1,
-       "This cell has no value"},
+       "A payment of $510.00 does not cover the first month's interest of $729.17, so the loan is never "
+       "repaid."},
       // $729.25 clears $0.08 a month at first: well over 1200 payments.
       {"too long",
        {.mode = 3, .loan = 100000, .rate = 8.75, .term = 360, .payment = 729.25, .paymentStep = 3},
        4,
-       ""},
+       "The loan is not repaid within 1,200 payments."},
+      // The grid refuses a term that is no whole number of months; so does the cell.
+      {"no whole term",
+       {.mode = 0, .loan = 100000, .rate = 8.75, .term = 360.5, .payment = 786.7},
+       4,
+       "This cell has no value: '360.5' is not a valid integer value."},
   };
   Open();
   for (const Case& c : cases) {
@@ -324,7 +330,7 @@ TEST_F(ScheduleWindow, CellWithoutScheduleShowsWhyInPlaceOfTheTable) {
     inputs = c.in;
     w->ShowCell(c.col, 6);
     EXPECT_FALSE(w->FailureText().isEmpty());
-    EXPECT_TRUE(w->FailureText().startsWith(Q(c.expected))) << w->FailureText().toStdString();
+    EXPECT_EQ(w->FailureText(), Q(c.expected));
     EXPECT_FALSE(Get<QTableView>("tblSchedule")->isVisible());
     EXPECT_TRUE(w->SummaryValue(Q("payment")).isEmpty());
     EXPECT_FALSE(Get<QPushButton>("btnCopy")->isEnabled());
