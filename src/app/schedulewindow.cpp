@@ -149,7 +149,7 @@ void TfrmSchedule::BuildComponents() {
   cmbRounding->addItem(S("up to the next cent"));
   opt->addWidget(Caption("Extra &each month", edtExtra, optBox), 0, 0);
   opt->addWidget(edtExtra, 0, 1);
-  opt->addWidget(Caption("starting with pa&yment", spnExtraFrom, optBox), 0, 2);
+  opt->addWidget(Caption("startin&g with payment", spnExtraFrom, optBox), 0, 2);
   opt->addWidget(spnExtraFrom, 0, 3);
   opt->addWidget(Caption("&One-time extra", edtLump, optBox), 1, 0);
   opt->addWidget(edtLump, 1, 1);
@@ -164,7 +164,8 @@ void TfrmSchedule::BuildComponents() {
   top->addWidget(optBox);
 
   // The summary: a fixed set of rows, those without a value hidden.
-  auto* sumBox = new QGroupBox(S("Summary"), this);
+  sumBox = new QGroupBox(S("Summary"), this);
+  sumBox->setObjectName(S("grpSummary"));
   auto* sum = new QGridLayout(sumBox);
   int i = 0;
   for (const char* key : kSummaryKeys) {
@@ -225,9 +226,9 @@ void TfrmSchedule::BuildComponents() {
   edtFees = new TNumEdit(costsBox, setup_.rs);
   edtFees->setObjectName(S("edtFees"));
   for (TNumEdit* money : {edtExtra, edtLump, edtFees}) money->SetDecimals(setup_.rs.currencyDecimals);
-  costs->addWidget(Caption("&Points", edtPoints, costsBox), 0, 0);
+  costs->addWidget(Caption("Poi&nts", edtPoints, costsBox), 0, 0);
   costs->addWidget(edtPoints, 0, 1);
-  costs->addWidget(Caption("Other &charges", edtFees, costsBox), 0, 2);
+  costs->addWidget(Caption("O&ther charges", edtFees, costsBox), 0, 2);
   costs->addWidget(edtFees, 0, 3);
   auto figure = [&](const char* caption, const char* name, int r, int c) {
     auto* value = new QLabel(costsBox);
@@ -398,7 +399,9 @@ void TfrmSchedule::ShowView() {
     labels.first->hide();
     labels.second->hide();
   }
-  for (const SummaryLine& line : SummaryLines(view_, rs)) {
+  const std::vector<SummaryLine> lines = SummaryLines(view_, rs);
+  sumBox->setVisible(!lines.empty());  // nothing to sum up beside a refusal
+  for (const SummaryLine& line : lines) {
     auto& labels = summary_.at(line.key);
     labels.first->setText(line.caption + S(":"));
     labels.second->setText(line.value);

@@ -110,6 +110,7 @@ class TfrmSchedule : public QWidget {
   QDateEdit* dteFirst = nullptr;
   QCheckBox* chkYearly = nullptr;
   QComboBox* cmbRounding = nullptr;
+  QGroupBox* sumBox = nullptr;
   std::map<QString, std::pair<QLabel*, QLabel*>> summary_;  // key -> caption, value
   QTabWidget* tabs = nullptr;
   QStackedWidget* stkTable = nullptr;

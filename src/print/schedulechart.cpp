@@ -1,6 +1,7 @@
 // The schedule's balance and yearly bars, painted alike on a widget, a printer and a PDF.
 #include "print/schedulechart.h"
 
+#include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,6 +16,19 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 
 double Scale(int decimals) { return std::pow(10.0, decimals); }
 
+// The top of an axis with four equal ticks: the smallest 1, 2, 2.5 or 5 times a power of ten whose
+// four steps reach m, so that the tick labels are round amounts.
+Money AxisTop(Money m) {
+  if (m <= 4) return 4;
+  const double quarter = static_cast<double>(m) / 4;
+  const double power = std::pow(10.0, std::floor(std::log10(quarter)));
+  for (double factor : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+    const auto step = static_cast<Money>(std::llround(factor * power));
+    if (step * 4 >= m) return step * 4;
+  }
+  return m;
+}
+
 }  // namespace
 
 ScheduleChart::ScheduleChart(ScheduleChartData data) : data_(std::move(data)) {}
@@ -27,13 +41,13 @@ Money ScheduleChart::MaxBalance() const {
   Money m = 1;
   for (Money b : data_.balance) m = std::max(m, b);
   for (Money b : data_.extraBalance) m = std::max(m, b);
-  return m;
+  return AxisTop(m);
 }
 
 Money ScheduleChart::MaxYear() const {
   Money m = 1;
   for (const ScheduleChartYear& y : data_.years) m = std::max(m, y.interest + y.principal);
-  return m;
+  return AxisTop(m);
 }
 
 QString ScheduleChart::Amount(Money amount) const {
@@ -45,7 +59,7 @@ QRectF ScheduleChart::BalancePlot(const QRectF& area) const {
   const double th = TextHeight(area);
   const double titleH = th * 2.2;
   const double panelH = (area.height() - titleH) / 2;
-  const double left = th * 8, right = th * 1.5, top = th * 1.8, bottom = th * 4;
+  const double left = th * 8, right = th * 1.5, top = th * 1.8, bottom = th * 4.6;
   return QRectF(area.left() + left, area.top() + titleH + top, area.width() - left - right,
                 panelH - top - bottom);
 }
@@ -184,7 +198,7 @@ void ScheduleChart::PaintBalance(QPainter& p, const QRectF& area) const {
                text);
     lx += th * 18;
   };
-  legend(kBalanceColor, S("Without extra payments"));
+  legend(kBalanceColor, extras ? S("Without extra payments") : S("Balance"));
   if (extras) legend(kExtraColor, S("With extra payments"));
 }
 
@@ -253,7 +267,23 @@ QString ScheduleChart::TextAlternative() const {
   return text;
 }
 
+namespace {
+
+// Screen readers meet the view as a chart, named by its title, described by its text alternative.
+QAccessibleInterface* ChartViewAccessible(const QString& className, QObject* object) {
+  if (className == QLatin1String("vn::TScheduleChartView") && object && object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Chart);
+  return nullptr;
+}
+
+}  // namespace
+
 TScheduleChartView::TScheduleChartView(QWidget* parent) : QWidget(parent) {
+  static const bool installed = [] {
+    QAccessible::installFactory(ChartViewAccessible);
+    return true;
+  }();
+  (void)installed;
   setMinimumSize(480, 360);
   setFocusPolicy(Qt::TabFocus);  // reachable, so that a screen reader reads its description
   setAutoFillBackground(false);

@@ -69,7 +69,7 @@ class ScheduleChart {
 
  private:
   double TextHeight(const QRectF& area) const;
-  Money MaxBalance() const;
+  Money MaxBalance() const;  // the tops of the axes: round amounts at or above the largest value
   Money MaxYear() const;
   void PaintBalance(QPainter& p, const QRectF& area) const;
   void PaintBars(QPainter& p, const QRectF& area) const;

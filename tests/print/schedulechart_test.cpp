@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -56,23 +57,25 @@ void ExpectDrawing(const QImage& image, const ScheduleChart& chart, const QRectF
   EXPECT_NEAR(payoff.y(), plot.bottom(), 1);
   EXPECT_TRUE(Near(At(image, payoff), ScheduleChart::kPayoffColor)) << Rgb(At(image, payoff));
 
-  // Both lines where their balances are: after 3 payments $9.00 without and $6.00 with extras.
+  // Both lines where their balances are: after 3 payments $9.00 without and $6.00 with extras, on
+  // an axis up to $20.00 (four round steps of $5.00 above the largest balance, $12.00).
   const QPointF plain = chart.BalancePoint(area, 3, false);
   const QPointF extra = chart.BalancePoint(area, 3, true);
-  EXPECT_NEAR(plain.y(), plot.bottom() - plot.height() * 0.75, 1);
-  EXPECT_NEAR(extra.y(), plot.bottom() - plot.height() * 0.5, 1);
+  EXPECT_NEAR(plain.y(), plot.bottom() - plot.height() * 9 / 20, 1);
+  EXPECT_NEAR(extra.y(), plot.bottom() - plot.height() * 6 / 20, 1);
+  EXPECT_NEAR(chart.BalancePoint(area, 0, false).y(), plot.bottom() - plot.height() * 12 / 20, 1);
   EXPECT_TRUE(Near(At(image, plain), ScheduleChart::kBalanceColor, 60)) << Rgb(At(image, plain));
   EXPECT_TRUE(Near(At(image, extra), ScheduleChart::kExtraColor, 60)) << Rgb(At(image, extra));
 
-  // Bars: interest from the base line, principal on top of it, the larger year filling the plot.
+  // Bars: interest from the base line, principal on top of it; year 1's $12.00 on an axis up to $20.00.
   const QRectF bars = chart.BarsPlot(area);
   const ScheduleChart::Bar y1 = chart.YearBar(area, 0);
   const ScheduleChart::Bar y2 = chart.YearBar(area, 1);
   EXPECT_NEAR(y1.interest.bottom(), bars.bottom(), 0.5);
   EXPECT_NEAR(y1.principal.bottom(), y1.interest.top(), 0.5);
-  EXPECT_NEAR(y1.principal.top(), bars.top(), 0.5);
+  EXPECT_NEAR(y1.principal.top(), bars.bottom() - bars.height() * 12 / 20, 0.5);
   EXPECT_NEAR(y1.principal.height(), 3 * y1.interest.height(), 1);
-  EXPECT_NEAR(y2.interest.height() + y2.principal.height(), bars.height() / 3, 1);
+  EXPECT_NEAR(y2.interest.height() + y2.principal.height(), bars.height() * 4 / 20, 1);
   EXPECT_LT(y1.interest.right(), y2.interest.left());
   for (const ScheduleChart::Bar& bar : {y1, y2}) {
     EXPECT_TRUE(Near(At(image, bar.interest.center()), ScheduleChart::kInterestColor, 12))
@@ -129,7 +132,7 @@ TEST(ScheduleChart, PaintsOnAPdfPageAsOnScreen) {
   }
   const QString text = test::PdfText(pdf);
   for (const char* words : {"Balance and interest and principal per year", "Paid off: payment 6", "Interest",
-                            "Principal", "Without extra payments", "With extra payments"})
+                            "Principal", "Without extra payments", "With extra payments", "$15"})
     EXPECT_TRUE(text.contains(Q(words))) << words << "\n" << text.toStdString();
 
   // The page as a picture at 100 dpi: the same geometry, scaled.
@@ -156,6 +159,11 @@ TEST(ScheduleChart, TextAlternativeNamesTitleBalancesAndEveryYear) {
   view.SetChart(chart);
   EXPECT_EQ(view.accessibleName(), Q("Balance and interest and principal per year"));
   EXPECT_EQ(view.accessibleDescription(), chart.TextAlternative());
+  QAccessibleInterface* item = QAccessible::queryAccessibleInterface(&view);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->role(), QAccessible::Chart);
+  EXPECT_EQ(item->text(QAccessible::Name), Q("Balance and interest and principal per year"));
+  EXPECT_EQ(item->text(QAccessible::Description), chart.TextAlternative());
 
   ScheduleChartData none;
   none.title = Q("Empty");
