@@ -23,8 +23,8 @@ struct Program {
   std::unique_ptr<vn::TfrmSchedule> Window() {
     // No settings file: the loop measures the recompute, not the disk.
     auto w = std::make_unique<vn::TfrmSchedule>(
-        vn::ScheduleWindowSetup{services, vn::RegionalSettings::UnitedStates(), [this] { return inputs; }, QString(),
-                                QString(), nullptr},
+        vn::ScheduleWindowSetup{services, vn::RegionalSettings::UnitedStates(), [this] { return inputs; },
+                                QString(), QString(), nullptr},
         4, 6);
     w->show();
     QApplication::processEvents();
@@ -33,7 +33,8 @@ struct Program {
 };
 
 // range(0): term in months; range(1): 1 the yearly view; range(2): the page shown (0 table, 1 chart);
-// range(3): an extra each month (cents), which adds the schedule without extras.
+// range(3): an extra each month (cents), which adds the schedule without extras; range(4): 1 to let
+// the window repaint after each recompute, 0 for the recompute alone.
 void RecomputeAfterAChange(benchmark::State& state) {
   Program program;
   program.inputs.term = static_cast<double>(state.range(0));
@@ -49,18 +50,19 @@ void RecomputeAfterAChange(benchmark::State& state) {
   for (auto _ : state) {
     program.inputs.loan = 250000 + (++i % 2) * 1000;  // a new loan each time, as after leaving the input
     w->Recompute();
-    QApplication::processEvents();
+    if (state.range(4)) QApplication::processEvents();
     benchmark::DoNotOptimize(w->View().Shown().totals.interest);
   }
 }
 BENCHMARK(RecomputeAfterAChange)
-    ->ArgNames({"term", "yearly", "page", "extra"})
-    ->Args({360, 0, 0, 0})
-    ->Args({360, 1, 0, 0})
-    ->Args({360, 0, 1, 0})
-    ->Args({360, 0, 0, 10000})
-    ->Args({1200, 0, 0, 0})
-    ->Args({1200, 0, 1, 0})
+    ->ArgNames({"term", "yearly", "page", "extra", "repaint"})
+    ->Args({360, 0, 0, 0, 0})
+    ->Args({360, 0, 0, 0, 1})
+    ->Args({360, 1, 0, 0, 1})
+    ->Args({360, 0, 1, 0, 1})
+    ->Args({360, 0, 0, 10000, 1})
+    ->Args({1200, 0, 0, 0, 0})
+    ->Args({1200, 0, 1, 0, 1})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -386,10 +386,15 @@ TEST_F(ScheduleWindow, CostsShowTheFourFiguresBesideTheNoteRate) {
   TypeInto(w->findChild<QWidget*>(Q("edtPoints")), Q("2"));
   EXPECT_EQ(Get<QLabel>("lblAmountFinanced")->text(), Q("$98,000.00"));
   EXPECT_EQ(Get<QLabel>("lblFinanceCharge")->text(), Q("$185,212.97"));
-  // With no charges the APR is the note rate; with points it is above it.
-  const QString apr = Get<QLabel>("lblApr")->text();
-  ASSERT_TRUE(apr.endsWith(Q(" %"))) << apr.toStdString();
-  EXPECT_GT(apr.chopped(2).toDouble(), 8.75);
+  // APRs from a separate present-value solve over the same 360 cent payments: 8.750002 % with no
+  // charges, 8.974043 % on $98,000.00 financed.
+  EXPECT_EQ(Get<QLabel>("lblApr")->text(), Q("8.974 %"));
+  TypeInto(w->findChild<QWidget*>(Q("edtPoints")), Q("0"));
+  EXPECT_EQ(Get<QLabel>("lblApr")->text(), Q("8.750 %"));
+  // Other charges count like points.
+  TypeInto(w->findChild<QWidget*>(Q("edtFees")), Q("2000"));
+  EXPECT_EQ(Get<QLabel>("lblApr")->text(), Q("8.974 %"));
+  EXPECT_EQ(Get<QLabel>("lblAmountFinanced")->text(), Q("$98,000.00"));
 }
 
 TEST_F(ScheduleWindow, F1OpensTheWindowsHelpTopic) {
