@@ -178,6 +178,12 @@ TEST_F(ScheduleWindow, SteppersMoveAlongRowsAndColumnsByKeyboard) {
 }
 
 TEST_F(ScheduleWindow, ExtraEachMonthShowsPaymentsSoonerAndInterestSaved) {
+  const QByteArray lastValues = "[LastValues]\r\nLoan=120000\r\nInterest=7.5\r\n";
+  {
+    QFile ini(Ini());
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(lastValues);
+  }
   Open();
   TypeInto(Get<TNumEdit>("edtExtra"), Q("100"));
   EXPECT_EQ(w->SummaryValue(Q("payments")), Q("238"));
@@ -193,8 +199,10 @@ TEST_F(ScheduleWindow, ExtraEachMonthShowsPaymentsSoonerAndInterestSaved) {
   EXPECT_EQ(w->Chart().PayoffPayment(), 238);
   EXPECT_EQ(w->Chart().Data().balance.size(), 361u);
 
-  // The extra is kept in the settings file and comes back in a new window.
-  EXPECT_TRUE(QString::fromUtf8(ReadAll(Ini())).contains(Q("[Schedule]")));
+  // The extra is kept in the settings file, beside the main window's section, and comes back.
+  const QByteArray ini = ReadAll(Ini());
+  EXPECT_TRUE(ini.startsWith(lastValues)) << ini.toStdString();
+  EXPECT_TRUE(ini.contains("[Schedule]\r\nExtraMonthly=100.00\r\nExtraFrom=1\r\n")) << ini.toStdString();
   w.reset();
   Open();
   EXPECT_DOUBLE_EQ(Get<TNumEdit>("edtExtra")->Value(), 100);
@@ -225,6 +233,20 @@ TEST_F(ScheduleWindow, YearlyViewAndFirstPaymentDates) {
   EXPECT_EQ(At(13, 1), Q("2028-02-29"));
   EXPECT_EQ(At(0, 3), Q("$729.17")) << "dates do not change the interest";
   EXPECT_EQ(w->SummaryValue(Q("payoff")), Q("payment 360 (2056-12-31)"));
+
+  // With a date the years are calendar years: a first payment in July leaves six payments in 2027.
+  Get<QDateEdit>("dteFirst")->setDate(QDate(2027, 7, 15));
+  QTest::mouseClick(Get<QCheckBox>("chkYearly"), Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(Table().rowCount(), 31);
+  QStringList y2027, y2028;
+  for (int c = 0; c < 7; ++c) {
+    y2027 << At(0, c);
+    y2028 << At(1, c);
+  }
+  EXPECT_EQ(y2027, QStringList({Q("2027"), Q("1-6"), Q("$4,720.20"), Q("$4,368.65"), Q("$351.55"), Q("$0.00"),
+                                Q("$99,648.45")}));
+  EXPECT_EQ(y2028.mid(0, 3), QStringList({Q("2028"), Q("7-18"), Q("$9,440.40")}));
 }
 
 TEST_F(ScheduleWindow, CopyAndSaveCsvWriteTheShownRows) {
