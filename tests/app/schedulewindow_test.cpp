@@ -25,6 +25,7 @@
 #include <QTest>
 #include <memory>
 
+#include "platform/helpviewer.h"
 #include "platform/tnumedit.h"
 #include "print/print_support.h"
 #include "support/accessible.h"
@@ -423,6 +424,18 @@ TEST_F(ScheduleWindow, F1OpensTheWindowsHelpTopic) {
   Open();
   Press(Get<QSpinBox>("spnRow"), Qt::Key_F1);
   EXPECT_EQ(fakes.help.calls, QStringList({Q("partialkey help-file Schedule window")}));
+
+  // The shipped help document has that keyword, and it leads to the window's own topic.
+  QFile file(Q(VARNELLO_HELP_DOCUMENT));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const auto document = ParseHelpDocument(QString::fromUtf8(file.readAll()));
+  ASSERT_TRUE(document.has_value());
+  QStringList topics;
+  for (const HelpIndexEntry& entry : BuildHelpIndex(*document))
+    if (entry.keyword.startsWith(Q("Schedule window"), Qt::CaseInsensitive)) topics << entry.topicId;
+  EXPECT_EQ(topics, QStringList({Q("schedule")}));
+  ASSERT_NE(document->Find(Q("schedule")), nullptr);
+  EXPECT_EQ(document->Find(Q("schedule"))->title, Q("The Schedule window"));
 }
 
 TEST_F(ScheduleWindow, ScreenReaderFindsEveryControlNamed) {
