@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QHeaderView>
@@ -418,6 +419,20 @@ TEST_F(ScheduleWindow, CostsShowTheFourFiguresBesideTheNoteRate) {
   TypeInto(w->findChild<QWidget*>(Q("edtFees")), Q("2000"));
   EXPECT_EQ(Get<QLabel>("lblApr")->text(), Q("8.974 %"));
   EXPECT_EQ(Get<QLabel>("lblAmountFinanced")->text(), Q("$98,000.00"));
+}
+
+// The cell's payment 786.7004... is $786.70 to the nearest cent and $786.71 rounded up; the choice
+// is kept with the other settings.
+TEST_F(ScheduleWindow, PaymentRoundingUpTakesTheNextCent) {
+  Open();
+  auto* rounding = Get<QComboBox>("cmbRounding");
+  Press(rounding, Qt::Key_Down);
+  EXPECT_EQ(rounding->currentIndex(), 1);
+  EXPECT_EQ(w->SummaryValue(Q("payment")), Q("$786.71"));
+  EXPECT_EQ(At(0, 4), Q("$57.54"));
+  EXPECT_TRUE(ReadAll(Ini()).contains("Rounding=Up"));
+  Press(rounding, Qt::Key_Up);
+  EXPECT_EQ(w->SummaryValue(Q("payment")), Q("$786.70"));
 }
 
 TEST_F(ScheduleWindow, F1OpensTheWindowsHelpTopic) {
