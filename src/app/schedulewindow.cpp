@@ -308,7 +308,7 @@ void TfrmSchedule::BuildComponents() {
   ConnectGuarded(cmbRounding, &QComboBox::currentIndexChanged, this, changed);
 
   setTabOrder(spnRow, spnCol);
-  resize(820, 860);
+  resize(820, 780);
 }
 
 int TfrmSchedule::Col() const { return spnCol->value(); }
