@@ -320,6 +320,19 @@ TEST_F(ScheduleWindow, SavePdfAndPrintHaveEveryRowTheSummaryAndTheChart) {
   ClickButton("btnPrint");
   EXPECT_FALSE(QFile::exists(printDialog.file));
   EXPECT_TRUE(fakes.messages.shown.empty());
+
+  // Output that cannot be opened is reported, by either command.
+  QFile blocker(dir.filePath(Q("file")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  printDialog.accept = true;
+  printDialog.file = dir.filePath(Q("file/printed.pdf"));
+  ClickButton("btnPrint");
+  fakes.dialogs.saveAnswer = SaveFileAnswer{true, dir.filePath(Q("file/s.pdf")), 0};
+  ClickButton("btnSavePdf");
+  ASSERT_EQ(fakes.messages.shown.size(), 2u);
+  EXPECT_EQ(fakes.messages.shown[0].text, Q("The schedule could not be printed."));
+  EXPECT_TRUE(fakes.messages.shown[1].text.startsWith(Q("Unable to write to ")));
 }
 
 // A cell without a value and a schedule the engine refuses: the message stands where the table was.
