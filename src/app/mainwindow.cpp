@@ -11,7 +11,10 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QStatusBar>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -19,6 +22,8 @@
 #include "app/aboutbox.h"
 #include "app/appresources.h"
 #include "app/disclaim.h"
+#include "app/gridexport.h"
+#include "app/schedulewindow.h"
 #include "app/url.h"
 #include "engine/errors.h"
 #include "engine/numtext.h"
@@ -240,9 +245,17 @@ void TfrmMain::BuildComponents() {
   actUpdate->setIcon(QIcon(S(":/images/tb_update.svg")));
   actHelpContents->setIcon(QIcon(S(":/images/tb_help.svg")));
   actExit->setIcon(QIcon(S(":/images/tb_exit.svg")));
+  actSchedule = NewAction("mnuLoanSchedule", S("&Schedule..."), &TfrmMain::mnuLoanScheduleClick);
+  actSchedule->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  actPopSchedule =
+      NewAction("mnuPopSchedule", S("Schedule for this cell..."), &TfrmMain::mnuPopScheduleClick);
+  actCopyTable = NewAction("mnuLoanCopyTable", S("&Copy Table"), &TfrmMain::mnuLoanCopyTableClick);
+  actExportTable = NewAction("mnuLoanExportTable", S("E&xport Table..."), &TfrmMain::mnuLoanExportTableClick);
   // The print commands are off until the first table allows them.
   actPrint->setEnabled(false);
   actPopPrint->setEnabled(false);
+  actCopyTable->setEnabled(false);
+  actExportTable->setEnabled(false);
 
   // Toolbar band.
   Panel2 = new QFrame(client);
@@ -366,6 +379,7 @@ void TfrmMain::BuildComponents() {
 
   // Value grid.
   grdTable = new TStringAlignGrid(kGridColumns, kGridRows, client);
+  grdTable->viewport()->installEventFilter(this);  // double-click opens the schedule of a cell
   grdTable->setObjectName(S("grdTable"));
   grdTable->setGeometry(0, 129, 612, 257);
   for (int c = 0; c < kGridColumns; ++c) grdTable->SetColumnWidth(c, 75);
@@ -421,6 +435,13 @@ void TfrmMain::BuildMenus() {
   file->addSeparator();
   file->addAction(actExit);
 
+  QMenu* loan = bar->addMenu(S("&Loan"));
+  loan->setObjectName(S("Loan1"));
+  loan->addAction(actSchedule);
+  loan->addSeparator();
+  loan->addAction(actCopyTable);
+  loan->addAction(actExportTable);
+
   QMenu* internet = bar->addMenu(S("&Internet"));
   internet->setObjectName(S("Internet1"));
   QMenu* web = internet->addMenu(S("&Tarrowby on the Web"));
@@ -459,14 +480,18 @@ void TfrmMain::BuildMenus() {
   mnuPop = new QMenu(this);
   mnuPop->setObjectName(S("mnuPop"));
   mnuPop->addAction(actPopPrint);
+  mnuPop->addAction(actPopSchedule);
+  mnuPop->addAction(actCopyTable);
   mnuPop->addAction(actAbout);
   mnuPop->addSeparator();
   mnuPop->addAction(actExit);
 
   auto attach = [this](QWidget* w, QWidget* coordinates) {
     w->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(w, &QWidget::customContextMenuRequested, this,
-            [this, coordinates](const QPoint& pos) { mnuPop->popup(coordinates->mapToGlobal(pos)); });
+    connect(w, &QWidget::customContextMenuRequested, this, [this, w, coordinates](const QPoint& pos) {
+      popupCell_ = w == grdTable ? grdTable->indexAt(pos) : QModelIndex();
+      mnuPop->popup(coordinates->mapToGlobal(pos));
+    });
   };
   attach(this, this);
   attach(Panel1, Panel1);
@@ -627,16 +652,21 @@ void TfrmMain::RecalculateTable(QObject*) {
   Inputs inputs(*this);
   Sink sink(*this);
   vn::RecalculateTable(inputs, state_, sink, rs_);
+  Q_EMIT TableBuilt();
 }
 
 void TfrmMain::AllowPrinting() {
   actPrint->setEnabled(true);
   actPopPrint->setEnabled(true);
+  actCopyTable->setEnabled(true);
+  actExportTable->setEnabled(true);
 }
 
 void TfrmMain::DisallowPrinting() {
   actPrint->setEnabled(false);
   actPopPrint->setEnabled(false);
+  actCopyTable->setEnabled(false);
+  actExportTable->setEnabled(false);
 }
 
 void TfrmMain::CleanGrid() {
@@ -838,6 +868,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 void TfrmMain::FormClose(QObject*) {
   if (services_.help) services_.help->Quit();
+  if (schedule_) schedule_->close();  // keeps its own settings
   SaveValuesAtExit();
 }
 
@@ -867,6 +898,13 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     Guard(lblCompany, [this] { ShowAbout(lblCompany); });
     return true;
   }
+  // The cell under the mouse: in loan, rate and term mode the first click has already moved the
+  // selection back to the centre.
+  if (grdTable && watched == grdTable->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    const QModelIndex cell = grdTable->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (cell.isValid() && cell.column() >= 1 && cell.row() >= 1)
+      Guard(grdTable, [this, cell] { OpenSchedule(cell.column(), cell.row()); });
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -889,6 +927,56 @@ void TfrmMain::mnuHelpSearchClick(QObject*) {
 void TfrmMain::mnuHelpHowClick(QObject*) {
   if (services_.help) services_.help->HelpOnHelp(TApplication::Instance().HelpFile());
 }
+
+TfrmSchedule* TfrmMain::ScheduleWindow() const { return schedule_.data(); }
+
+void TfrmMain::OpenSchedule(int col, int row) {
+  if (schedule_) {
+    schedule_->ShowCell(col, row);
+  } else {
+    auto inputs = [this] {
+      CellInputs in;
+      in.mode = state_.CalcMode;
+      in.loan = state_.LoanValue;
+      in.rate = state_.RateValue;
+      in.term = state_.TermValue;
+      in.payment = state_.PaymentValue;
+      in.loanStep = rgLoan->ItemIndex();
+      in.rateStep = rgInterest->ItemIndex();
+      in.paymentStep = rgPayments->ItemIndex();
+      return in;
+    };
+    schedule_ = new TfrmSchedule(ScheduleWindowSetup{services_, rs_, inputs, FindSettingsFile(programFolder_),
+                                                     TApplication::Instance().HelpFile()},
+                                 col, row, this);
+    schedule_->setAttribute(Qt::WA_DeleteOnClose);
+    // Beside the grid rather than over it, as far as the screen allows.
+    QPoint at = frameGeometry().topRight() + QPoint(8, 0);
+    if (const QScreen* screen = this->screen()) {
+      const QRect free = screen->availableGeometry();
+      at.setX(std::max(free.left(), std::min(at.x(), free.right() - schedule_->frameGeometry().width())));
+      // Not framed yet: leave room for a title bar.
+      const int height = std::max(schedule_->height(), schedule_->minimumSizeHint().height()) + 32;
+      at.setY(std::max(free.top(), std::min(at.y(), free.bottom() - height)));
+    }
+    schedule_->move(at);
+    ConnectGuarded(this, &TfrmMain::TableBuilt, schedule_.data(), [this] { schedule_->Recompute(); });
+  }
+  schedule_->show();
+  schedule_->raise();
+  schedule_->activateWindow();
+}
+
+void TfrmMain::mnuLoanScheduleClick(QObject*) { OpenSchedule(grdTable->Col(), grdTable->Row()); }
+
+void TfrmMain::mnuPopScheduleClick(QObject*) {
+  const bool onCell = popupCell_.isValid() && popupCell_.column() >= 1 && popupCell_.row() >= 1;
+  OpenSchedule(onCell ? popupCell_.column() : grdTable->Col(), onCell ? popupCell_.row() : grdTable->Row());
+}
+
+void TfrmMain::mnuLoanCopyTableClick(QObject*) { CopyTable(*chartSource_); }
+
+void TfrmMain::mnuLoanExportTableClick(QObject*) { ExportTable(this, *chartSource_, services_); }
 
 void TfrmMain::mnuFilePrintClick(QObject*) {
   if (QRPaymentChart) PrintPaymentChart(*QRPaymentChart);

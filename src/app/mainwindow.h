@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QString>
 #include <exception>
 #include <memory>
@@ -28,6 +30,7 @@ class TWebFileInfo;
 class TNumEdit;
 class TRadioGroup;
 class TStringAlignGrid;
+class TfrmSchedule;
 
 class TfrmMain : public QMainWindow, public ExceptionHandler {
   Q_OBJECT
@@ -65,6 +68,15 @@ class TfrmMain : public QMainWindow, public ExceptionHandler {
   QAction* PrintAction() const { return actPrint; }
   QAction* PopPrintAction() const { return actPopPrint; }
   QMenu* PopupMenu() const { return mnuPop; }
+  // The Loan menu's commands; Copy Table and Export Table are enabled with printing.
+  QAction* ScheduleAction() const { return actSchedule; }
+  QAction* CopyTableAction() const { return actCopyTable; }
+  QAction* ExportTableAction() const { return actExportTable; }
+  QAction* PopScheduleAction() const { return actPopSchedule; }
+  // The open Schedule window, or null.
+  TfrmSchedule* ScheduleWindow() const;
+  // Opens the Schedule window on a value cell (col 1..7, row 1..11), or moves the open one there.
+  void OpenSchedule(int col, int row);
 
   // What the payment chart reads: the grid, the mode, the inputs and the increment captions.
   ChartSource& ChartData() const { return *chartSource_; }
@@ -88,6 +100,10 @@ class TfrmMain : public QMainWindow, public ExceptionHandler {
   void mnuHelpContentsClick(QObject* sender);
   void mnuHelpSearchClick(QObject* sender);
   void mnuHelpHowClick(QObject* sender);
+  void mnuLoanScheduleClick(QObject* sender);
+  void mnuPopScheduleClick(QObject* sender);
+  void mnuLoanCopyTableClick(QObject* sender);
+  void mnuLoanExportTableClick(QObject* sender);
 
   // Commands whose work lies in the print, update and small-window code.
   virtual void mnuFilePrintClick(QObject* sender);
@@ -103,6 +119,10 @@ class TfrmMain : public QMainWindow, public ExceptionHandler {
   virtual void mnuInternetEmailSupportClick(QObject* sender);
 
   void HandleException(QObject* sender, std::exception_ptr e) override { AppOnException(sender, e); }
+
+ Q_SIGNALS:
+  // After every table build that completed: the windows that follow the grid recompute.
+  void TableBuilt();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -160,6 +180,10 @@ class TfrmMain : public QMainWindow, public ExceptionHandler {
   QAction* actUpdate = nullptr;        // mnuHelpUpdate, btnUpdate
   QAction* actAbout = nullptr;         // About1, mnuPopAbout
   QAction* actDisclaim = nullptr;      // btnDisclaim
+  QAction* actSchedule = nullptr;      // mnuLoanSchedule
+  QAction* actPopSchedule = nullptr;   // mnuPopSchedule: the cell under the mouse
+  QAction* actCopyTable = nullptr;     // mnuLoanCopyTable, mnuPopCopyTable
+  QAction* actExportTable = nullptr;   // mnuLoanExportTable
 
  private:
   class Inputs;
@@ -185,6 +209,8 @@ class TfrmMain : public QMainWindow, public ExceptionHandler {
   bool activatedOnce_ = false;  // the window has been active
   bool coveredByOwnWindow_ = false;
   int handlerDepth_ = 0;  // AppOnException running
+  QPointer<TfrmSchedule> schedule_;
+  QPersistentModelIndex popupCell_;  // the grid cell the pop-up menu was opened on
 };
 
 // The program's windows, created at start in this order; each set while it exists.

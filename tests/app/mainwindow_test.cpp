@@ -535,13 +535,14 @@ TEST_F(MainWindow, MenusPopUpAndSharedCommands) {
 
   QStringList top;
   for (QAction* a : w->menuBar()->actions()) top << a->text();
-  EXPECT_EQ(top, QStringList({Q("&File"), Q("&Internet"), Q("&Help")}));
+  EXPECT_EQ(top, QStringList({Q("&File"), Q("&Loan"), Q("&Internet"), Q("&Help")}));
   struct Row {
     const char* menu;
     QStringList captions;
   };
   const Row rows[] = {
       {"File1", {Q("Prin&t Setup..."), Q("&Print"), Q("-"), Q("E&xit")}},
+      {"Loan1", {Q("&Schedule..."), Q("-"), Q("&Copy Table"), Q("E&xport Table...")}},
       {"Internet1", {Q("&Tarrowby on the Web>"), Q("Contact Tarrowby by &Email>")}},
       {"TarrowbyontheWeb1",
        {Q("&Home Page"), Q("&Varnello Page"), Q("Tarrowby' Freeware Page"), Q("-"), Q("&Suggestion Box")}},
@@ -550,7 +551,8 @@ TEST_F(MainWindow, MenusPopUpAndSharedCommands) {
        {Q("&Contents"), Q("-"), Q("&Search for Help On..."), Q("&How to Use Help"), Q("-"),
         Q("Contact Tech Support by &Email>"), Q("-"), Q("Check for &Update ..."), Q("-"), Q("&About...")}},
       {"ContactTechSupportbyEmail1", {Q("help@maker.example.org")}},
-      {"mnuPop", {Q("&Print Preview"), Q("&About..."), Q("-"), Q("E&xit")}},
+      {"mnuPop",
+       {Q("&Print Preview"), Q("Schedule for this cell..."), Q("&Copy Table"), Q("&About..."), Q("-"), Q("E&xit")}},
   };
   for (const Row& r : rows) EXPECT_EQ(Captions(Get<QMenu>(r.menu)), r.captions) << r.menu;
   EXPECT_EQ(Get<QAction>("Contents1")->shortcut(), QKeySequence(Qt::Key_F1));
