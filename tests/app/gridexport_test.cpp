@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -197,6 +199,25 @@ TEST_F(GridExport, UnwritableFileIsReportedAndCancelWritesNothing) {
   fakes.dialogs.saveAnswer = SaveFileAnswer{};
   EXPECT_FALSE(ExportTable(w.get(), w->ChartData(), fakes.services()));
   EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// Copy Table and Export Table share the print command's enabled state, in the menu and the pop-up.
+TEST_F(GridExport, EnabledExactlyWhenPrintingIs) {
+  for (bool allowed : {false, true, false, true}) {
+    SCOPED_TRACE(allowed);
+    if (allowed)
+      w->AllowPrinting();
+    else
+      w->DisallowPrinting();
+    EXPECT_EQ(w->PrintAction()->isEnabled(), allowed);
+    EXPECT_EQ(w->CopyTableAction()->isEnabled(), allowed);
+    EXPECT_EQ(w->ExportTableAction()->isEnabled(), allowed);
+  }
+  EXPECT_TRUE(w->PopupMenu()->actions().contains(w->CopyTableAction()));
+  // Through the menu command: the clipboard gets the grid.
+  QApplication::clipboard()->clear();
+  w->CopyTableAction()->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(), GridTabText(w->ChartData()));
 }
 
 }  // namespace

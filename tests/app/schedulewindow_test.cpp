@@ -17,8 +17,10 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -26,8 +28,11 @@
 #include <QTest>
 #include <memory>
 
+#include "app/mainwindow.h"
 #include "platform/helpviewer.h"
 #include "platform/tnumedit.h"
+#include "platform/tradiogroup.h"
+#include "platform/tstringaligngrid.h"
 #include "print/print_support.h"
 #include "support/accessible.h"
 #include "support/fakes.h"
@@ -486,6 +491,92 @@ TEST_F(ScheduleWindow, ScreenReaderFindsEveryControlNamed) {
   EXPECT_EQ(test::AccessibleName(Get<QWidget>("edtLump")), Q("One-time extra"));
   EXPECT_EQ(test::AccessibleName(Get<QWidget>("spnLumpAt")), Q("with payment"));
   EXPECT_TRUE(Get<QWidget>("chart")->accessibleDescription().contains(Q("1: interest $8,721.63")));
+}
+
+// Opened from the main window: a double-click takes the cell under the mouse, Ctrl+D the selected
+// one, and the window follows the main window's inputs.
+class ScheduleFromMainWindow : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+  test::FakeServices fakes;
+  std::unique_ptr<TfrmMain> w;
+
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    w = std::make_unique<TfrmMain>(fakes.services(), dir.path() + QLatin1Char('/'),
+                                   RegionalSettings::UnitedStates());
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  }
+  void TearDown() override {
+    if (w) w->close();
+    QApplication::processEvents();
+  }
+  TStringAlignGrid* Grid() const { return w->findChild<TStringAlignGrid*>(Q("grdTable")); }
+  QString ScheduleCell() const {
+    return w->ScheduleWindow() ? w->ScheduleWindow()->findChild<QLabel*>(Q("lblCell"))->text() : QString();
+  }
+};
+
+TEST_F(ScheduleFromMainWindow, DoubleClickOpensTheCellUnderTheMouse) {
+  // Loan mode: the first click rebuilds the grid and puts the selection back on the centre.
+  QTest::mouseClick(w->findChild<TRadioGroup*>(Q("rgCalculate"))->Button(1), Qt::LeftButton);
+  QApplication::processEvents();
+  TStringAlignGrid* grid = Grid();
+  const QPoint at = grid->visualRect(grid->model()->index(3, 2)).center();
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  QApplication::processEvents();
+  ASSERT_NE(w->ScheduleWindow(), nullptr);
+  EXPECT_EQ(grid->Col(), 4);
+  EXPECT_EQ(grid->Row(), 6);
+  EXPECT_EQ(w->ScheduleWindow()->Col(), 2);
+  EXPECT_EQ(w->ScheduleWindow()->Row(), 3);
+  EXPECT_TRUE(w->ScheduleWindow()->isVisible());
+  EXPECT_EQ(test::AccessibleName(w->ScheduleWindow()->findChild<QSpinBox*>(Q("spnRow"))), Q("Payment row"));
+  // A header cell opens nothing new: the window stays on its cell.
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                     grid->visualRect(grid->model()->index(0, 0)).center());
+  QApplication::processEvents();
+  EXPECT_EQ(w->ScheduleWindow()->Col(), 2);
+}
+
+TEST_F(ScheduleFromMainWindow, CtrlDOpensTheSelectedCellAndTheWindowFollowsTheInputs) {
+  QTest::keyClick(w.get(), Qt::Key_D, Qt::ControlModifier);
+  QApplication::processEvents();
+  ASSERT_NE(w->ScheduleWindow(), nullptr);
+  EXPECT_EQ(w->ScheduleWindow()->Col(), 4);
+  EXPECT_EQ(w->ScheduleWindow()->Row(), 6);
+  EXPECT_TRUE(ScheduleCell().startsWith(Q("Loan $100,000.00   Rate 8.750 %")))
+      << ScheduleCell().toStdString();
+
+  auto* loan = w->findChild<TNumEdit*>(Q("edtLoan"));
+  w->activateWindow();
+  loan->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  loan->selectAll();
+  QTest::keyClicks(loan, Q("150000"));
+  QTest::keyClick(loan, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_TRUE(ScheduleCell().startsWith(Q("Loan $150,000.00   Rate 8.750 %")))
+      << ScheduleCell().toStdString();
+  EXPECT_EQ(w->ScheduleWindow()->Col(), 4);
+
+  // A step of another increment: the cell keeps its place, its rate moves with the columns.
+  QTest::mouseClick(w->findChild<TRadioGroup*>(Q("rgInterest"))->Button(0), Qt::LeftButton);
+  QApplication::processEvents();
+  w->ScheduleWindow()->ShowCell(5, 6);
+  EXPECT_TRUE(ScheduleCell().startsWith(Q("Loan $150,000.00   Rate 8.875 %")))
+      << ScheduleCell().toStdString();
+
+  // The pop-up item takes the cell the menu was opened on.
+  TStringAlignGrid* grid = Grid();
+  const QPoint at = grid->visualRect(grid->model()->index(2, 7)).center();
+  Q_EMIT grid->customContextMenuRequested(at);
+  w->PopupMenu()->close();
+  w->PopScheduleAction()->trigger();
+  EXPECT_EQ(w->ScheduleWindow()->Col(), 7);
+  EXPECT_EQ(w->ScheduleWindow()->Row(), 2);
 }
 
 }  // namespace
