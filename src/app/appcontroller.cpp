@@ -2,11 +2,16 @@
 #include "app/appcontroller.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/aboutbox.h"
+#include "app/compareoffers.h"
 #include "app/disclaim.h"
+#include "app/filelocations.h"
 #include "app/mainwindow.h"
+#include "app/schedulewindow.h"
 #include "app/splash.h"
 #include "platform/application.h"
 #include "platform/qthelp.h"
@@ -76,6 +81,54 @@ void AppController::ShowAbout() {
 }
 
 void AppController::ShowDisclaim() { vn::ShowDisclaim(frmDisclaim_); }
+
+TfrmSchedule* AppController::ShowSchedule(int col, int row) {
+  if (!frmMain_) return nullptr;
+  if (frmSchedule_) {
+    frmSchedule_->ShowCell(col, row);
+  } else {
+    TfrmMain* main = frmMain_.get();
+    ScheduleWindowSetup setup{services_, regional_, [main] { return main->GridCellInputs(); },
+                              SettingsFilePath(programFolder_), TApplication::Instance().HelpFile()};
+    frmSchedule_ = CreateWindow<TfrmSchedule>(std::move(setup), col, row, main);
+    frmSchedule_->setAttribute(Qt::WA_DeleteOnClose);
+    // Beside the grid rather than over it, as far as the screen allows.
+    QPoint at = main->frameGeometry().topRight() + QPoint(8, 0);
+    if (const QScreen* screen = main->screen()) {
+      const QRect free = screen->availableGeometry();
+      at.setX(std::max(free.left(), std::min(at.x(), free.right() - frmSchedule_->frameGeometry().width())));
+      // Not framed yet: leave room for a title bar.
+      const int height = std::max(frmSchedule_->height(), frmSchedule_->minimumSizeHint().height()) + 32;
+      at.setY(std::max(free.top(), std::min(at.y(), free.bottom() - height)));
+    }
+    frmSchedule_->move(at);
+    TfrmSchedule* schedule = frmSchedule_;
+    ConnectGuarded(main, &TfrmMain::TableBuilt, schedule, [schedule] { schedule->Recompute(); });
+  }
+  frmSchedule_->show();
+  frmSchedule_->raise();
+  frmSchedule_->activateWindow();
+  return frmSchedule_;
+}
+
+TfrmCompareOffers* AppController::ShowCompareOffers() {
+  if (!frmMain_) return nullptr;
+  if (frmCompareOffers_) frmCompareOffers_->close();
+  frmCompareOffers_ = CreateWindow<TfrmCompareOffers>(services_, regional_,
+                                                      CentreOffer(frmMain_->State(), regional_),
+                                                      SettingsFilePath(programFolder_), frmMain_.get());
+  frmCompareOffers_->setAttribute(Qt::WA_DeleteOnClose);
+  frmCompareOffers_->show();
+  return frmCompareOffers_;
+}
+
+TfrmSchedule* AppController::frmSchedule() const { return frmSchedule_; }
+TfrmCompareOffers* AppController::frmCompareOffers() const { return frmCompareOffers_; }
+
+void AppController::CloseOwnWindows() {
+  for (const QPointer<QWidget>& window : windows_)
+    if (window) window->close();
+}
 
 TfrmPreview* AppController::frmPreview() const { return frmPreview_; }
 TAboutBox* AppController::AboutBox() const { return AboutBox_; }

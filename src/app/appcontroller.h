@@ -14,6 +14,8 @@
 namespace vn {
 
 class TAboutBox;
+class TfrmCompareOffers;
+class TfrmSchedule;
 class TfrmDisclaim;
 class TfrmMain;
 class TfrmPreview;
@@ -72,6 +74,16 @@ class AppController {
   void ShowAbout();
   void ShowDisclaim();
 
+  // The Schedule window on a value cell of the grid (col 1..7, row 1..11), or the open one moved
+  // there; it follows every table build of the main window.
+  TfrmSchedule* ShowSchedule(int col, int row);
+  TfrmSchedule* frmSchedule() const;
+  // A fresh Compare Offers window on the grid's centre; the one it replaces keeps its inputs.
+  TfrmCompareOffers* ShowCompareOffers();
+  TfrmCompareOffers* frmCompareOffers() const;
+  // Closes every window made through CreateWindow, so that each keeps its settings (at exit).
+  void CloseOwnWindows();
+
   // Creates a top-level window W(args...) that this object owns: it is deleted when this object is,
   // unless it was deleted before (e.g. by Qt::WA_DeleteOnClose).
   template <class W, class... A>
@@ -99,6 +111,8 @@ class AppController {
   std::unique_ptr<TQRPaymentChart> QRPaymentChart_;
   QPointer<TAboutBox> AboutBox_;
   QPointer<TfrmDisclaim> frmDisclaim_;
+  QPointer<TfrmSchedule> frmSchedule_;
+  QPointer<TfrmCompareOffers> frmCompareOffers_;
   // Every window made through CreateWindow, deleted with this object.
   std::vector<QPointer<QWidget>> windows_;
 };

@@ -12,15 +12,18 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QStatusBar>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
 
 #include "app/appcontroller.h"
 #include "app/appresources.h"
-#include "app/compareoffers.h"
 #include "app/filelocations.h"
+#include "app/gridexport.h"
 #include "app/mainwindow_parts.h"
 #include "app/url.h"
 #include "engine/defaults.h"
@@ -320,16 +323,21 @@ void TfrmMain::RecalculateTable(QObject*) {
   Inputs inputs(*this);
   Sink sink(*this);
   vn::RecalculateTable(inputs, state_, sink, rs_);
+  Q_EMIT TableBuilt();
 }
 
 void TfrmMain::AllowPrinting() {
   actPrint->setEnabled(true);
   actPopPrint->setEnabled(true);
+  actCopyTable->setEnabled(true);
+  actExportTable->setEnabled(true);
 }
 
 void TfrmMain::DisallowPrinting() {
   actPrint->setEnabled(false);
   actPopPrint->setEnabled(false);
+  actCopyTable->setEnabled(false);
+  actExportTable->setEnabled(false);
 }
 
 void TfrmMain::CleanGrid() {
@@ -490,6 +498,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 void TfrmMain::FormClose(QObject*) {
   if (services_.help) services_.help->Quit();
+  if (app_) app_->CloseOwnWindows();  // they keep their own settings as they close
   SaveValuesAtExit();
 }
 
@@ -529,6 +538,13 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
   if (watched == lblCompany && event->type() == QEvent::MouseButtonPress) {
     Guard(lblCompany, [this] { ShowAbout(lblCompany); });
     return true;
+  }
+  // The cell under the mouse: in loan, rate and term mode the first click has already moved the
+  // selection back to the centre.
+  if (grdTable && watched == grdTable->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    const QModelIndex cell = grdTable->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (cell.isValid() && cell.column() >= 1 && cell.row() >= 1)
+      Guard(grdTable, [this, cell] { OpenSchedule(cell.column(), cell.row()); });
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -596,6 +612,36 @@ void TfrmMain::mnuHelpHowClick(QObject*) {
   if (services_.help) services_.help->HelpOnHelp(TApplication::Instance().HelpFile());
 }
 
+TfrmSchedule* TfrmMain::ScheduleWindow() const { return app_ ? app_->frmSchedule() : nullptr; }
+
+CellInputs TfrmMain::GridCellInputs() const {
+  CellInputs in;
+  in.mode = state_.CalcMode;
+  in.loan = state_.LoanValue;
+  in.rate = state_.RateValue;
+  in.term = state_.TermValue;
+  in.payment = state_.PaymentValue;
+  in.loanStep = rgLoan->ItemIndex();
+  in.rateStep = rgInterest->ItemIndex();
+  in.paymentStep = rgPayments->ItemIndex();
+  return in;
+}
+
+void TfrmMain::OpenSchedule(int col, int row) {
+  if (app_) app_->ShowSchedule(col, row);
+}
+
+void TfrmMain::mnuLoanScheduleClick(QObject*) { OpenSchedule(grdTable->Col(), grdTable->Row()); }
+
+void TfrmMain::mnuPopScheduleClick(QObject*) {
+  const bool onCell = popupCell_.isValid() && popupCell_.column() >= 1 && popupCell_.row() >= 1;
+  OpenSchedule(onCell ? popupCell_.column() : grdTable->Col(), onCell ? popupCell_.row() : grdTable->Row());
+}
+
+void TfrmMain::mnuLoanCopyTableClick(QObject*) { CopyTable(*chartSource_); }
+
+void TfrmMain::mnuLoanExportTableClick(QObject*) { ExportTable(this, *chartSource_, services_); }
+
 void TfrmMain::mnuFilePrintClick(QObject*) {
   if (app_) app_->PrintChart();
 }
@@ -604,13 +650,8 @@ void TfrmMain::mnuFilePrinterSetupClick(QObject*) {
   if (services_.dialogs) SetupPrinter(*services_.dialogs, this);
 }
 
-// A fresh window on the current centre; the one it replaces keeps its inputs as it closes.
 void TfrmMain::mnuLoanCompareOffersClick(QObject*) {
-  if (compareOffers_) compareOffers_->close();
-  compareOffers_ =
-      new TfrmCompareOffers(services_, rs_, CentreOffer(state_, rs_), SettingsFilePath(programFolder_), this);
-  compareOffers_->setAttribute(Qt::WA_DeleteOnClose);
-  compareOffers_->show();
+  if (app_) app_->ShowCompareOffers();
 }
 
 void TfrmMain::ShowUpdate(QObject*) {

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QString>
 #include <exception>
 #include <memory>
 
 #include "engine/regional.h"
+#include "engine/schedule.h"
 #include "engine/tables.h"
 #include "platform/application.h"
 #include "platform/services.h"
@@ -34,6 +36,7 @@ class TRadioGroup;
 class TStringAlignGrid;
 enum class Input;
 enum class Step;
+class TfrmSchedule;
 
 class TfrmMain : public QMainWindow, public ExceptionHandler {
   Q_OBJECT
@@ -74,6 +77,17 @@ class TfrmMain : public QMainWindow, public ExceptionHandler {
   QAction* PrintAction() const { return actPrint; }
   QAction* PopPrintAction() const { return actPopPrint; }
   QMenu* PopupMenu() const { return mnuPop; }
+  // The Loan menu's commands; Copy Table and Export Table are enabled with printing.
+  QAction* ScheduleAction() const { return actSchedule; }
+  QAction* CopyTableAction() const { return actCopyTable; }
+  QAction* ExportTableAction() const { return actExportTable; }
+  QAction* PopScheduleAction() const { return actPopSchedule; }
+  // The open Schedule window, or null.
+  TfrmSchedule* ScheduleWindow() const;
+  // Opens the Schedule window on a value cell (col 1..7, row 1..11), or moves the open one there.
+  void OpenSchedule(int col, int row);
+  // What a cell's schedule is built from: the inputs as the last table build took them, the steps.
+  CellInputs GridCellInputs() const;
 
   // What the payment chart reads: the grid, the mode, the inputs and the increment captions.
   ChartSource& ChartData() const { return *chartSource_; }
@@ -97,6 +111,10 @@ class TfrmMain : public QMainWindow, public ExceptionHandler {
   void mnuHelpContentsClick(QObject* sender);
   void mnuHelpSearchClick(QObject* sender);
   void mnuHelpHowClick(QObject* sender);
+  void mnuLoanScheduleClick(QObject* sender);
+  void mnuPopScheduleClick(QObject* sender);
+  void mnuLoanCopyTableClick(QObject* sender);
+  void mnuLoanExportTableClick(QObject* sender);
 
   // Commands whose work lies in the print, update and small-window code.
   virtual void mnuFilePrintClick(QObject* sender);
@@ -113,6 +131,10 @@ class TfrmMain : public QMainWindow, public ExceptionHandler {
   virtual void mnuLoanCompareOffersClick(QObject* sender);
 
   void HandleException(QObject* sender, std::exception_ptr e) override { AppOnException(sender, e); }
+
+ Q_SIGNALS:
+  // After every table build that completed: the windows that follow the grid recompute.
+  void TableBuilt();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -170,6 +192,10 @@ class TfrmMain : public QMainWindow, public ExceptionHandler {
   QAction* actUpdate = nullptr;        // mnuHelpUpdate, btnUpdate
   QAction* actAbout = nullptr;         // About1, mnuPopAbout
   QAction* actDisclaim = nullptr;      // mnuHelpDisclaim, btnDisclaim
+  QAction* actSchedule = nullptr;      // mnuLoanSchedule
+  QAction* actPopSchedule = nullptr;   // mnuPopSchedule: the cell under the mouse
+  QAction* actCopyTable = nullptr;     // mnuLoanCopyTable, mnuPopCopyTable
+  QAction* actExportTable = nullptr;   // mnuLoanExportTable
 
  private:
   class Inputs;
@@ -200,7 +226,7 @@ class TfrmMain : public QMainWindow, public ExceptionHandler {
   bool activatedOnce_ = false;  // the window has been active
   bool coveredByOwnWindow_ = false;
   int handlerDepth_ = 0;  // AppOnException running
-  QPointer<TfrmCompareOffers> compareOffers_;
+  QPersistentModelIndex popupCell_;  // the grid cell the pop-up menu was opened on
 };
 
 }  // namespace vn

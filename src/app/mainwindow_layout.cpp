@@ -91,9 +91,17 @@ void TfrmMain::BuildComponents() {
   actUpdate->setIcon(QIcon(S(":/images/tb_update.svg")));
   actHelpContents->setIcon(QIcon(S(":/images/tb_help.svg")));
   actExit->setIcon(QIcon(S(":/images/tb_exit.svg")));
-  // The print commands are off until the first table allows them.
+  actSchedule = NewAction("mnuLoanSchedule", S("&Schedule..."), &TfrmMain::mnuLoanScheduleClick);
+  actSchedule->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  actPopSchedule =
+      NewAction("mnuPopSchedule", S("Schedule for this cell..."), &TfrmMain::mnuPopScheduleClick);
+  actCopyTable = NewAction("mnuLoanCopyTable", S("&Copy Table"), &TfrmMain::mnuLoanCopyTableClick);
+  actExportTable = NewAction("mnuLoanExportTable", S("E&xport Table..."), &TfrmMain::mnuLoanExportTableClick);
+  // The print commands are off until the first table allows them; Copy and Export Table with them.
   actPrint->setEnabled(false);
   actPopPrint->setEnabled(false);
+  actCopyTable->setEnabled(false);
+  actExportTable->setEnabled(false);
 
   // Toolbar band.
   Panel2 = new QFrame(client);
@@ -215,6 +223,7 @@ void TfrmMain::BuildComponents() {
 
   // Value grid.
   grdTable = new TStringAlignGrid(kGridColumns, kGridRows, client);
+  grdTable->viewport()->installEventFilter(this);  // double-click opens the schedule of a cell
   grdTable->setObjectName(S("grdTable"));
   grdTable->setGeometry(0, 129, 612, 257);
   for (int c = 0; c < kGridColumns; ++c) grdTable->SetColumnWidth(c, 75);
@@ -272,8 +281,12 @@ void TfrmMain::BuildMenus() {
 
   QMenu* loan = bar->addMenu(S("&Loan"));
   loan->setObjectName(S("Loan1"));
+  loan->addAction(actSchedule);
   loan->addAction(
       NewAction("mnuLoanCompareOffers", S("Compare &Offers..."), &TfrmMain::mnuLoanCompareOffersClick));
+  loan->addSeparator();
+  loan->addAction(actCopyTable);
+  loan->addAction(actExportTable);
 
   QMenu* internet = bar->addMenu(S("&Internet"));
   internet->setObjectName(S("Internet1"));
@@ -314,14 +327,18 @@ void TfrmMain::BuildMenus() {
   mnuPop = new QMenu(this);
   mnuPop->setObjectName(S("mnuPop"));
   mnuPop->addAction(actPopPrint);
+  mnuPop->addAction(actPopSchedule);
+  mnuPop->addAction(actCopyTable);
   mnuPop->addAction(actAbout);
   mnuPop->addSeparator();
   mnuPop->addAction(actExit);
 
   auto attach = [this](QWidget* w, QWidget* coordinates) {
     w->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(w, &QWidget::customContextMenuRequested, this,
-            [this, coordinates](const QPoint& pos) { mnuPop->popup(coordinates->mapToGlobal(pos)); });
+    connect(w, &QWidget::customContextMenuRequested, this, [this, w, coordinates](const QPoint& pos) {
+      popupCell_ = w == grdTable ? grdTable->indexAt(pos) : QModelIndex();
+      mnuPop->popup(coordinates->mapToGlobal(pos));
+    });
   };
   attach(this, this);
   attach(Panel1, Panel1);

@@ -5,6 +5,7 @@
 // high-precision bisection for the APR): 100,000 at 8.75 % over 360 months pays 786.70 (final
 // 787.67, interest 183,212.97); at 8.25 % it pays 751.27 (final 745.83, interest 170,451.76), and
 // with 2 points its APR is 8.467 %, break-even after 48 payments, payback 2,000.00 / 35.43 -> 57.
+#include "app/appcontroller.h"
 #include "app/compareoffers.h"
 
 #include <gmock/gmock.h>
@@ -288,10 +289,11 @@ TEST_F(CompareOffersWindow, RefusedOffersLeaveTheFiguresEmpty) {
 TEST(CompareOffersCommand, OpensOnTheMainWindowsCentreAndReplacesAnEarlierWindow) {
   QTemporaryDir dir;
   test::FakeServices fakes;
-  auto main = std::make_unique<TfrmMain>(fakes.services(), dir.path() + QLatin1Char('/'),
-                                         RegionalSettings::UnitedStates());
+  AppController program(fakes.services(), dir.path() + QLatin1Char('/'), RegionalSettings::UnitedStates());
+  program.CreateWindows();
+  TfrmMain* main = program.frmMain();
   main->show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
   auto* command = main->findChild<QAction*>(Q("mnuLoanCompareOffers"));
   ASSERT_NE(command, nullptr);
   EXPECT_EQ(command->text(), Q("Compare &Offers..."));

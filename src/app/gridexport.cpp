@@ -1,0 +1,105 @@
+// Copy Table and Export Table over the grid's texts, the chart tool's CSV writer and the payment chart.
+#include "app/gridexport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QSaveFile>
+#include <exception>
+
+#include "cli/writers.h"
+#include "print/report.h"
+#include "print/qrpaymentchart.h"
+
+namespace vn {
+namespace {
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+const QString kCsvFilter = QStringLiteral("CSV files (*.csv)");
+const QString kPdfFilter = QStringLiteral("PDF files (*.pdf)");
+
+}  // namespace
+
+CliChart GridChart(const ChartSource& grid) {
+  CliChart chart;
+  chart.mode = grid.CalcModeIndex();
+  for (int r = 0; r < kGridRows && r < grid.RowCount(); ++r)
+    for (int c = 0; c < kGridColumns; ++c) chart.grid.SetCell(c, r, grid.Cell(c, r).toStdString());
+  chart.loan = grid.LoanValue();
+  chart.rate = grid.InterestValue();
+  chart.term = grid.TermValue();
+  chart.payment = grid.PaymentValue();
+  chart.loanStepText = grid.LoanStepText().toStdString();
+  chart.rateStepText = grid.RateStepText().toStdString();
+  chart.paymentStepText = grid.PaymentStepText().toStdString();
+  chart.regional = grid.Regional();
+  return chart;
+}
+
+QString GridTabText(const ChartSource& grid) {
+  QString text;
+  for (int r = 0; r < kGridRows; ++r) {
+    for (int c = 0; c < kGridColumns; ++c) {
+      if (c > 0) text += QLatin1Char('\t');
+      if (r >= grid.RowCount()) continue;
+      const QString cell = grid.Cell(c, r);
+      qsizetype first = 0;
+      while (first < cell.size() && cell.at(first) == QLatin1Char(' ')) ++first;
+      text += cell.mid(first);
+    }
+    text += QLatin1Char('\n');
+  }
+  return text;
+}
+
+std::string GridCsv(const ChartSource& grid) { return ChartCsv(GridChart(grid)); }
+
+void CopyTable(const ChartSource& grid) { QApplication::clipboard()->setText(GridTabText(grid)); }
+
+bool WriteGridPdf(ChartSource& grid, const QString& fileName) {
+  TQRPaymentChart report(grid);
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(fileName);
+  bool made = false;
+  try {
+    made = report.Rep.Prepare(&printer) && QRPrinter().Print(&printer);
+  } catch (const std::exception&) {
+    made = false;
+  }
+  // The report printer is shared with the main window's print command: leave no pages behind.
+  QRPrinter().Cleanup();
+  return made && QFileInfo(fileName).size() > 0;
+}
+
+bool ExportTable(QWidget* parent, ChartSource& grid, const Services& services) {
+  SaveFileRequest request;
+  request.proposedName = S("table.csv");
+  request.filters = {kCsvFilter, kPdfFilter};
+  const SaveFileAnswer answer = services.dialogs->GetSaveFileName(parent, request);
+  if (!answer.accepted || answer.path.isEmpty()) return false;
+  const QString suffix = QFileInfo(answer.path).suffix().toLower();
+  // A typed extension wins over the filter left selected.
+  const bool pdf =
+      suffix == QLatin1String("pdf") || (suffix != QLatin1String("csv") && answer.selectedFilter == 1);
+  bool written = false;
+  if (pdf) {
+    written = WriteGridPdf(grid, answer.path);
+  } else {
+    const std::string csv = GridCsv(grid);
+    QSaveFile file(answer.path);
+    written = file.open(QIODevice::WriteOnly) &&
+              file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&
+              file.commit();
+  }
+  if (!written)
+    services.messages->Show(parent, S("Information"),
+                            S("Unable to write to %1").arg(QDir::toNativeSeparators(answer.path)),
+                            MsgIcon::Information, MsgButtons::Ok);
+  return written;
+}
+
+}  // namespace vn

@@ -1,0 +1,558 @@
+// The Schedule window.
+#include "app/schedulewindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <charconv>
+#include <cmath>
+#include <exception>
+
+#include "engine/errors.h"
+#include "engine/numtext.h"
+#include "platform/application.h"
+#include "platform/inifile.h"
+#include "platform/tfnpnumericedit.h"
+#include "platform/tnumedit.h"
+#include "print/schedulechart.h"
+
+namespace vn {
+namespace {
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr const char* kSection = "Schedule";
+constexpr const char* kHelpKeyword = "Schedule window";
+constexpr const char* kCostsNote =
+    "These figures assume the first payment one month after the loan is made and are an estimate for "
+    "comparing offers, not a lender's disclosure; the regulation accepts an APR within 1/8 of a point.";
+
+// Summary rows in the order they are laid out; SummaryLines fills some of them.
+constexpr const char* kSummaryKeys[] = {"payment",   "payments", "finalPayment", "interest", "paid", "payoff",
+                                        "crossover", "termNote", "extra",        "sooner",   "saved"};
+
+// Settings values are machine numbers with a point, whatever the regional settings say.
+double StoredDouble(const QString& text, double fallback) {
+  const std::string s = text.trimmed().toStdString();
+  double value = 0;
+  const auto res = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(value)) return fallback;
+  return value;
+}
+
+Money Minor(double amount, const RegionalSettings& rs) {
+  if (!(amount > 0)) return 0;
+  return ToMinorUnits(amount, rs.currencyDecimals, PaymentRounding::kNearest).value_or(0);
+}
+
+QLabel* Caption(const char* text, QWidget* buddy, QWidget* parent) {
+  auto* label = new QLabel(S(text), parent);
+  label->setBuddy(buddy);
+  buddy->setAccessibleName(label->text().remove(QLatin1Char('&')));
+  return label;
+}
+
+}  // namespace
+
+TfrmSchedule::TfrmSchedule(ScheduleWindowSetup setup, int col, int row, QWidget* parent)
+    : QWidget(parent, Qt::Window), setup_(std::move(setup)) {
+  if (!setup_.printDialog) {
+    qtPrintDialog_ = std::make_unique<QtPrintDialog>();
+    setup_.printDialog = qtPrintDialog_.get();
+  }
+  setObjectName(S("frmSchedule"));
+  setWindowTitle(S("Schedule"));
+  BuildComponents();
+  ReadSettings();
+  spnCol->setValue(col);
+  spnRow->setValue(row);
+  building_ = false;
+  Guard(this, [this] { Recompute(); });
+}
+
+TfrmSchedule::~TfrmSchedule() = default;
+
+void TfrmSchedule::BuildComponents() {
+  auto* top = new QVBoxLayout(this);
+
+  // The cell: its loan and the steppers along the grid's rows and columns.
+  auto* cellBox = new QGroupBox(S("Cell"), this);
+  auto* cellGrid = new QGridLayout(cellBox);
+  lblCell = new QLabel(cellBox);
+  lblCell->setObjectName(S("lblCell"));
+  lblCell->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  spnRow = new QSpinBox(cellBox);
+  spnRow->setObjectName(S("spnRow"));
+  spnRow->setRange(1, kGridRows - 1);
+  spnCol = new QSpinBox(cellBox);
+  spnCol->setObjectName(S("spnCol"));
+  spnCol->setRange(1, kGridColumns - 1);
+  lblRowAxis = new QLabel(cellBox);
+  lblRowAxis->setBuddy(spnRow);
+  lblColAxis = new QLabel(cellBox);
+  lblColAxis->setBuddy(spnCol);
+  cellGrid->addWidget(lblRowAxis, 0, 0);
+  cellGrid->addWidget(spnRow, 0, 1);
+  cellGrid->addWidget(lblColAxis, 0, 2);
+  cellGrid->addWidget(spnCol, 0, 3);
+  cellGrid->setColumnStretch(4, 1);
+  cellGrid->addWidget(lblCell, 1, 0, 1, 5);
+  top->addWidget(cellBox);
+
+  // Extras, dates, the view and the rounding of the cell's payment.
+  auto* optBox = new QGroupBox(S("Extra payments and dates"), this);
+  auto* opt = new QGridLayout(optBox);
+  edtExtra = new TNumEdit(optBox, setup_.rs);
+  edtExtra->setObjectName(S("edtExtra"));
+  spnExtraFrom = new QSpinBox(optBox);
+  spnExtraFrom->setObjectName(S("spnExtraFrom"));
+  spnExtraFrom->setRange(1, kMaxScheduleRows);
+  edtLump = new TNumEdit(optBox, setup_.rs);
+  edtLump->setObjectName(S("edtLump"));
+  spnLumpAt = new QSpinBox(optBox);
+  spnLumpAt->setObjectName(S("spnLumpAt"));
+  spnLumpAt->setRange(1, kMaxScheduleRows);
+  chkFirst = new QCheckBox(S("&First payment"), optBox);
+  chkFirst->setObjectName(S("chkFirst"));
+  dteFirst = new QDateEdit(optBox);
+  dteFirst->setObjectName(S("dteFirst"));
+  dteFirst->setDisplayFormat(S("yyyy-MM-dd"));
+  dteFirst->setCalendarPopup(true);
+  dteFirst->setDate(QDate::currentDate().addMonths(1));
+  dteFirst->setAccessibleName(S("First payment date"));
+  dteFirst->setEnabled(false);
+  chkYearly = new QCheckBox(S("&Yearly"), optBox);
+  chkYearly->setObjectName(S("chkYearly"));
+  cmbRounding = new QComboBox(optBox);
+  cmbRounding->setObjectName(S("cmbRounding"));
+  cmbRounding->addItem(S("to the nearest cent"));
+  cmbRounding->addItem(S("up to the next cent"));
+  opt->addWidget(Caption("Extra &each month", edtExtra, optBox), 0, 0);
+  opt->addWidget(edtExtra, 0, 1);
+  opt->addWidget(Caption("startin&g with payment", spnExtraFrom, optBox), 0, 2);
+  opt->addWidget(spnExtraFrom, 0, 3);
+  opt->addWidget(Caption("&One-time extra", edtLump, optBox), 1, 0);
+  opt->addWidget(edtLump, 1, 1);
+  opt->addWidget(Caption("&with payment", spnLumpAt, optBox), 1, 2);
+  opt->addWidget(spnLumpAt, 1, 3);
+  opt->addWidget(chkFirst, 2, 0);
+  opt->addWidget(dteFirst, 2, 1);
+  opt->addWidget(Caption("Payment &rounded", cmbRounding, optBox), 2, 2);
+  opt->addWidget(cmbRounding, 2, 3);
+  opt->addWidget(chkYearly, 3, 0);
+  opt->setColumnStretch(4, 1);
+  top->addWidget(optBox);
+
+  // The summary: a fixed set of rows, those without a value hidden.
+  sumBox = new QGroupBox(S("Summary"), this);
+  sumBox->setObjectName(S("grpSummary"));
+  auto* sum = new QGridLayout(sumBox);
+  int i = 0;
+  for (const char* key : kSummaryKeys) {
+    auto* caption = new QLabel(sumBox);
+    auto* value = new QLabel(sumBox);
+    value->setObjectName(S("sum_") + S(key));
+    value->setWordWrap(true);
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Two rows per grid line keep the box short.
+    sum->addWidget(caption, i / 2, (i % 2) * 2);
+    sum->addWidget(value, i / 2, (i % 2) * 2 + 1);
+    summary_[S(key)] = {caption, value};
+    ++i;
+  }
+  sum->setColumnStretch(1, 1);
+  sum->setColumnStretch(3, 1);
+  top->addWidget(sumBox);
+
+  // Pages: the table (or the refusal), the chart, the costs.
+  tabs = new QTabWidget(this);
+  tabs->setObjectName(S("tabs"));
+  stkTable = new QStackedWidget(tabs);
+  model_ = new TScheduleModel(this);
+  tblSchedule = new QTableView(stkTable);
+  tblSchedule->setObjectName(S("tblSchedule"));
+  tblSchedule->setAccessibleName(S("Schedule"));
+  tblSchedule->setModel(model_);
+  tblSchedule->verticalHeader()->setVisible(false);
+  tblSchedule->verticalHeader()->setDefaultSectionSize(tblSchedule->fontMetrics().height() + 6);
+  tblSchedule->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  tblSchedule->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tblSchedule->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tblSchedule->setAlternatingRowColors(true);
+  lblFailure = new QLabel(stkTable);
+  lblFailure->setObjectName(S("lblFailure"));
+  lblFailure->setWordWrap(true);
+  lblFailure->setAlignment(Qt::AlignCenter);
+  lblFailure->setMargin(24);
+  lblFailure->setFocusPolicy(Qt::TabFocus);  // reachable, so that the message is read out
+  stkTable->addWidget(tblSchedule);
+  stkTable->addWidget(lblFailure);
+  tabs->addTab(stkTable, S("&Table"));
+
+  chart_ = new TScheduleChartView(tabs);
+  chart_->setObjectName(S("chart"));
+  tabs->addTab(chart_, S("C&hart"));
+
+  auto* costsPage = new QWidget(tabs);
+  auto* costsTop = new QVBoxLayout(costsPage);
+  auto* costsBox = new QGroupBox(S("Costs"), costsPage);
+  costsBox->setObjectName(S("grpCosts"));
+  auto* costs = new QGridLayout(costsBox);
+  edtPoints = new TFnpNumericEdit(costsBox, setup_.rs);
+  edtPoints->setObjectName(S("edtPoints"));
+  edtPoints->SetDecimals(3);
+  edtPoints->SetRange(0, 100);
+  edtPoints->SetValue(0);
+  edtFees = new TNumEdit(costsBox, setup_.rs);
+  edtFees->setObjectName(S("edtFees"));
+  for (TNumEdit* money : {edtExtra, edtLump, edtFees}) money->SetDecimals(setup_.rs.currencyDecimals);
+  costs->addWidget(Caption("Poi&nts", edtPoints, costsBox), 0, 0);
+  costs->addWidget(edtPoints, 0, 1);
+  costs->addWidget(Caption("O&ther charges", edtFees, costsBox), 0, 2);
+  costs->addWidget(edtFees, 0, 3);
+  auto figure = [&](const char* caption, const char* name, int r, int c) {
+    auto* value = new QLabel(costsBox);
+    value->setObjectName(S(name));
+    value->setAccessibleName(S(caption));
+    value->setFrameShape(QFrame::Box);
+    value->setAlignment(Qt::AlignCenter);
+    value->setMinimumWidth(120);
+    auto* label = new QLabel(S(caption), costsBox);
+    label->setWordWrap(true);
+    costs->addWidget(label, r, c);
+    costs->addWidget(value, r + 1, c);
+    return value;
+  };
+  lblApr = figure("Annual Percentage Rate", "lblApr", 1, 0);
+  lblFinanceCharge = figure("Finance Charge", "lblFinanceCharge", 1, 1);
+  lblAmountFinanced = figure("Amount Financed", "lblAmountFinanced", 1, 2);
+  lblTotalOfPayments = figure("Total of Payments", "lblTotalOfPayments", 1, 3);
+  lblNoteRate = figure("Note rate", "lblNoteRate", 1, 4);
+  auto* note = new QLabel(S(kCostsNote), costsBox);
+  note->setObjectName(S("lblCostsNote"));
+  note->setWordWrap(true);
+  costs->addWidget(note, 3, 0, 1, 5);
+  costsTop->addWidget(costsBox);
+  costsTop->addStretch(1);
+  tabs->addTab(costsPage, S("Co&sts"));
+  top->addWidget(tabs, 1);
+
+  // Commands.
+  auto* buttons = new QHBoxLayout;
+  auto button = [&](const char* caption, const char* name, void (TfrmSchedule::*handler)()) {
+    auto* b = new QPushButton(S(caption), this);
+    b->setObjectName(S(name));
+    b->setAutoDefault(false);
+    ConnectGuarded(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+    buttons->addWidget(b);
+    return b;
+  };
+  btnCopy = button("&Copy", "btnCopy", &TfrmSchedule::btnCopyClick);
+  btnSaveCsv = button("Save CS&V...", "btnSaveCsv", &TfrmSchedule::btnSaveCsvClick);
+  btnPrint = button("&Print...", "btnPrint", &TfrmSchedule::btnPrintClick);
+  btnSavePdf = button("Save P&DF...", "btnSavePdf", &TfrmSchedule::btnSavePdfClick);
+  buttons->addStretch(1);
+  button("Help", "btnHelp", &TfrmSchedule::HelpClick);
+  auto* close = new QPushButton(S("Close"), this);
+  close->setObjectName(S("btnClose"));
+  close->setAutoDefault(false);
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+  buttons->addWidget(close);
+  top->addLayout(buttons);
+
+  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(esc, &QShortcut::activated, this, &QWidget::close);
+
+  // Every change of a choice recomputes; amounts on leaving their input.
+  auto changed = [this] {
+    if (!building_) OptionsChanged();
+  };
+  ConnectGuarded(spnRow, &QSpinBox::valueChanged, this, [this] {
+    if (!building_) Recompute();
+  });
+  ConnectGuarded(spnCol, &QSpinBox::valueChanged, this, [this] {
+    if (!building_) Recompute();
+  });
+  ConnectGuarded(edtExtra, &TNumEdit::OnExit, this, changed);
+  ConnectGuarded(edtLump, &TNumEdit::OnExit, this, changed);
+  ConnectGuarded(edtFees, &TNumEdit::OnExit, this, changed);
+  ConnectGuarded(edtPoints, &TFnpNumericEdit::OnExit, this, changed);
+  ConnectGuarded(spnExtraFrom, &QSpinBox::valueChanged, this, changed);
+  ConnectGuarded(spnLumpAt, &QSpinBox::valueChanged, this, changed);
+  ConnectGuarded(chkFirst, &QCheckBox::toggled, this, [this, changed] {
+    dteFirst->setEnabled(chkFirst->isChecked());
+    changed();
+  });
+  ConnectGuarded(dteFirst, &QDateEdit::dateChanged, this, changed);
+  ConnectGuarded(chkYearly, &QCheckBox::toggled, this, changed);
+  ConnectGuarded(cmbRounding, &QComboBox::currentIndexChanged, this, changed);
+
+  setTabOrder(spnRow, spnCol);
+  resize(820, 780);
+}
+
+int TfrmSchedule::Col() const { return spnCol->value(); }
+int TfrmSchedule::Row() const { return spnRow->value(); }
+const ScheduleChart& TfrmSchedule::Chart() const { return chart_->Chart(); }
+
+void TfrmSchedule::ShowCell(int col, int row) {
+  building_ = true;
+  spnCol->setValue(col);
+  spnRow->setValue(row);
+  building_ = false;
+  Recompute();
+}
+
+QString TfrmSchedule::SummaryValue(const QString& key) const {
+  const auto it = summary_.find(key);
+  if (it == summary_.end() || it->second.second->isHidden()) return QString();
+  return it->second.second->text();
+}
+
+QString TfrmSchedule::FailureText() const {
+  return stkTable->currentWidget() == lblFailure ? lblFailure->text() : QString();
+}
+
+ScheduleOptions TfrmSchedule::Options() const {
+  ScheduleOptions o;
+  o.extra.monthly = Minor(edtExtra->Value(), setup_.rs);
+  o.extra.monthlyFrom = spnExtraFrom->value();
+  o.extra.lump = Minor(edtLump->Value(), setup_.rs);
+  o.extra.lumpAt = o.extra.lump > 0 ? spnLumpAt->value() : 0;
+  if (chkFirst->isChecked()) {
+    const QDate d = dteFirst->date();
+    o.firstPayment = Date{d.year(), d.month(), d.day()};
+  }
+  o.yearly = chkYearly->isChecked();
+  o.rounding = cmbRounding->currentIndex() == 1 ? PaymentRounding::kUp : PaymentRounding::kNearest;
+  double points = 0;
+  try {
+    points = edtPoints->Value();
+  } catch (const EConvertError&) {
+    // An unreadable entry counts as no points; the input shows what was typed.
+  }
+  o.pointsMilli = ToMilli(std::max(points, 0.0)).value_or(0);
+  o.fees = Minor(edtFees->Value(), setup_.rs);
+  return o;
+}
+
+void TfrmSchedule::OptionsChanged() {
+  Recompute();
+  SaveSettings();
+}
+
+void TfrmSchedule::Recompute() {
+  const CellInputs inputs = setup_.inputs ? setup_.inputs() : CellInputs{};
+  view_ = ComputeSchedule(inputs, Col(), Row(), Options(), setup_.rs);
+  ShowView();
+}
+
+ScheduleChart TfrmSchedule::MakeChart() const {
+  ScheduleChartData d;
+  d.title = S("Balance and interest and principal per year");
+  d.decimals = setup_.rs.currencyDecimals;
+  d.rs = setup_.rs;
+  if (view_.ok()) {
+    const Money loan = view_.cell.terms.loan;
+    d.balance.push_back(loan);
+    for (const ScheduleRow& r : view_.Plain().rows) d.balance.push_back(r.balance);
+    if (view_.HasExtras()) {
+      d.extraBalance.push_back(loan);
+      for (const ScheduleRow& r : view_.Shown().rows) d.extraBalance.push_back(r.balance);
+    }
+    for (const YearRow& y : YearlyRows(view_.Shown(), view_.options.firstPayment))
+      d.years.push_back({QString::number(y.year), y.interest, y.principal});
+  }
+  return ScheduleChart(std::move(d));
+}
+
+void TfrmSchedule::ShowView() {
+  const RegionalSettings& rs = setup_.rs;
+  const int mode = view_.inputs.mode;
+  lblRowAxis->setText(RowAxisName(mode));
+  lblColAxis->setText(ColumnAxisName(mode));
+  spnRow->setAccessibleName(RowAxisName(mode));
+  spnCol->setAccessibleName(ColumnAxisName(mode));
+  lblCell->setText(CellInputsText(view_, rs));
+
+  for (auto& [key, labels] : summary_) {
+    labels.first->hide();
+    labels.second->hide();
+  }
+  const std::vector<SummaryLine> lines = SummaryLines(view_, rs);
+  sumBox->setVisible(!lines.empty());  // nothing to sum up beside a refusal
+  for (const SummaryLine& line : lines) {
+    auto& labels = summary_.at(line.key);
+    labels.first->setText(line.caption + S(":"));
+    labels.second->setText(line.value);
+    labels.second->setAccessibleName(line.caption);
+    labels.first->show();
+    labels.second->show();
+  }
+
+  model_->SetTable(TableTexts(view_, rs));
+  const QString failure = Q(view_.Failure());
+  lblFailure->setText(failure);
+  stkTable->setCurrentWidget(failure.isEmpty() ? static_cast<QWidget*>(tblSchedule) : lblFailure);
+  chart_->SetChart(MakeChart());
+
+  const bool costs = view_.costsKnown;
+  lblApr->setText(costs ? (view_.costs.aprFound ? RateText(view_.costs.aprMilli, rs) : S("not found"))
+                        : QString());
+  lblFinanceCharge->setText(costs ? Q(FormatMoney(view_.costs.financeCharge, setup_.rs.currencyDecimals, rs))
+                                  : QString());
+  lblAmountFinanced->setText(
+      costs ? Q(FormatMoney(view_.costs.amountFinanced, setup_.rs.currencyDecimals, rs)) : QString());
+  lblTotalOfPayments->setText(
+      costs ? Q(FormatMoney(view_.costs.totalOfPayments, setup_.rs.currencyDecimals, rs)) : QString());
+  lblNoteRate->setText(view_.cellError.empty() ? RateText(view_.cell.terms.rateMilli, rs) : QString());
+
+  const bool ok = view_.ok();
+  btnCopy->setEnabled(ok);
+  btnSaveCsv->setEnabled(ok);
+  btnPrint->setEnabled(ok);
+  btnSavePdf->setEnabled(ok);
+}
+
+// --- Commands ------------------------------------------------------------------------------------
+
+void TfrmSchedule::btnCopyClick() { QApplication::clipboard()->setText(TableTabText(model_->Table())); }
+
+QString TfrmSchedule::SavePath(const char* proposedName, const char* filter) {
+  SaveFileRequest request;
+  request.proposedName = S(proposedName);
+  request.filters = {S(filter)};
+  const SaveFileAnswer answer = setup_.services.dialogs->GetSaveFileName(this, request);
+  return answer.accepted ? answer.path : QString();
+}
+
+void TfrmSchedule::btnSaveCsvClick() {
+  const QString path = SavePath("schedule.csv", "CSV files (*.csv)");
+  if (path.isEmpty()) return;
+  QSaveFile file(path);
+  const std::string csv = ScheduleCsv(view_);
+  const bool written =
+      file.open(QIODevice::WriteOnly) &&
+      file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&
+      file.commit();
+  if (!written)
+    setup_.services.messages->Show(this, S("Schedule"),
+                                   S("Unable to write to %1").arg(QDir::toNativeSeparators(path)),
+                                   MsgIcon::Warning, MsgButtons::Ok);
+}
+
+void TfrmSchedule::btnSavePdfClick() {
+  const QString path = SavePath("schedule.pdf", "PDF files (*.pdf)");
+  if (path.isEmpty()) return;
+  if (!WriteSchedulePdf(path, MakeScheduleDocument(view_, Chart(), setup_.rs)))
+    setup_.services.messages->Show(this, S("Schedule"),
+                                   S("Unable to write to %1").arg(QDir::toNativeSeparators(path)),
+                                   MsgIcon::Warning, MsgButtons::Ok);
+}
+
+void TfrmSchedule::btnPrintClick() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(S("Schedule"));
+  if (!setup_.printDialog->Choose(this, printer)) return;
+  if (PrintScheduleDocument(printer, MakeScheduleDocument(view_, Chart(), setup_.rs)) == 0)
+    setup_.services.messages->Show(this, S("Schedule"), S("The schedule could not be printed."),
+                                   MsgIcon::Warning, MsgButtons::Ok);
+}
+
+void TfrmSchedule::HelpClick() {
+  if (setup_.services.help) setup_.services.help->PartialKey(setup_.helpFile, S(kHelpKeyword));
+}
+
+bool TfrmSchedule::event(QEvent* event) {
+  // F1 is the main window's application-wide Contents key; in this window it opens this window's topic.
+  if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+    event->accept();
+    return true;
+  }
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+    Guard(this, [this] { HelpClick(); });
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+void TfrmSchedule::closeEvent(QCloseEvent* event) {
+  Guard(this, [this] { SaveSettings(); });
+  event->accept();
+}
+
+// --- Settings --------------------------------------------------------------------------------------
+
+void TfrmSchedule::ReadSettings() {
+  if (setup_.settingsFile.isEmpty()) return;
+  try {
+    TIniFile ini(setup_.settingsFile);
+    auto read = [&ini](const char* key) { return ini.ReadString(S(kSection), S(key), QString()); };
+    edtExtra->SetValue(std::max(0.0, StoredDouble(read("ExtraMonthly"), 0)));
+    spnExtraFrom->setValue(static_cast<int>(StoredDouble(read("ExtraFrom"), 1)));
+    edtLump->SetValue(std::max(0.0, StoredDouble(read("OneTimeExtra"), 0)));
+    spnLumpAt->setValue(static_cast<int>(StoredDouble(read("OneTimeAt"), 1)));
+    const QDate first = QDate::fromString(read("FirstPayment"), Qt::ISODate);
+    if (first.isValid()) {
+      dteFirst->setDate(first);
+      chkFirst->setChecked(true);
+      dteFirst->setEnabled(true);
+    }
+    chkYearly->setChecked(read("Yearly") == S("1"));
+    cmbRounding->setCurrentIndex(read("Rounding").compare(S("Up"), Qt::CaseInsensitive) == 0 ? 1 : 0);
+    edtPoints->SetValue(std::clamp(StoredDouble(read("Points"), 0), 0.0, 100.0));
+    edtFees->SetValue(std::max(0.0, StoredDouble(read("OtherCharges"), 0)));
+  } catch (const std::exception&) {
+    // An unreadable file is a missing one: the window starts with no extras.
+  }
+}
+
+void TfrmSchedule::SaveSettings() {
+  if (setup_.settingsFile.isEmpty()) return;
+  const ScheduleOptions o = Options();
+  try {
+    TIniFile ini(setup_.settingsFile);
+    auto write = [&ini](const char* key, const QString& value) {
+      ini.WriteString(S(kSection), S(key), value);
+    };
+    write("ExtraMonthly", Q(PlainMoney(o.extra.monthly, setup_.rs.currencyDecimals)));
+    write("ExtraFrom", QString::number(o.extra.monthlyFrom));
+    write("OneTimeExtra", Q(PlainMoney(o.extra.lump, setup_.rs.currencyDecimals)));
+    write("OneTimeAt", QString::number(spnLumpAt->value()));
+    write("FirstPayment", o.firstPayment ? Q(IsoDate(*o.firstPayment)) : QString());
+    write("Yearly", o.yearly ? S("1") : S("0"));
+    write("Rounding", o.rounding == PaymentRounding::kUp ? S("Up") : S("Nearest"));
+    write("Points", Q(PlainMilli(o.pointsMilli)));
+    write("OtherCharges", Q(PlainMoney(o.fees, setup_.rs.currencyDecimals)));
+    ini.UpdateFile();
+    saveFailed_ = false;
+  } catch (const EIniFileError& e) {
+    // Said once, not at every change while the file stays unwritable.
+    if (!saveFailed_)
+      setup_.services.messages->Show(this, S("Schedule"), QString::fromUtf8(e.what()), MsgIcon::Warning,
+                                     MsgButtons::Ok);
+    saveFailed_ = true;
+  }
+}
+
+}  // namespace vn

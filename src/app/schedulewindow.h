@@ -1,0 +1,134 @@
+// The Schedule window: the month-by-month schedule of one grid cell, with extra payments, dates,
+// a yearly view, the cost of credit and a chart; copied, saved as CSV, printed or saved as PDF.
+//
+// The window is not modal and follows the main window: Recompute() reads the current inputs, mode
+// and steps again and keeps the row and column. Its own choices live in the settings file's
+// [Schedule] section.
+//
+//   TfrmSchedule w(ScheduleWindowSetup{services, rs, [&] { return CurrentInputs(); }, ini, help}, 4, 6);
+//   w.show();
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "app/scheduleexport.h"
+#include "app/schedulemodel.h"
+#include "engine/regional.h"
+#include "engine/schedule.h"
+#include "platform/services.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QStackedWidget;
+class QTabWidget;
+class QTableView;
+
+namespace vn {
+
+class TFnpNumericEdit;
+class TNumEdit;
+class TScheduleChartView;
+
+struct ScheduleWindowSetup {
+  Services services;
+  RegionalSettings rs;
+  std::function<CellInputs()> inputs;  // the main window's inputs, mode and steps as its last build took them
+  QString settingsFile;
+  QString helpFile;
+  IPrintDialog* printDialog = nullptr;  // null: Qt's print dialog
+};
+
+class TfrmSchedule : public QWidget {
+  Q_OBJECT
+ public:
+  // col 1..7, row 1..11: the grid cell whose schedule opens.
+  TfrmSchedule(ScheduleWindowSetup setup, int col, int row, QWidget* parent = nullptr);
+  ~TfrmSchedule() override;
+
+  // Shows the schedule of another cell.
+  void ShowCell(int col, int row);
+  int Col() const;
+  int Row() const;
+
+  const ScheduleView& View() const { return view_; }
+  const ScheduleChart& Chart() const;
+  // The summary's value of a key of SummaryLines ("interest", "sooner", ...); empty when not shown.
+  QString SummaryValue(const QString& key) const;
+  // The text shown in place of the table, or empty while the table shows.
+  QString FailureText() const;
+
+  // Commands (the buttons).
+  void btnCopyClick();
+  void btnSaveCsvClick();
+  void btnPrintClick();
+  void btnSavePdfClick();
+  void HelpClick();
+
+ public Q_SLOTS:
+  // Reads the main window's inputs again and rebuilds the schedule of the same row and column.
+  void Recompute();
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildComponents();
+  void ReadSettings();
+  void SaveSettings();
+  ScheduleOptions Options() const;
+  void OptionsChanged();
+  void ShowView();
+  ScheduleChart MakeChart() const;
+  QString SavePath(const char* proposedName, const char* filter);
+
+  ScheduleWindowSetup setup_;
+  std::unique_ptr<QtPrintDialog> qtPrintDialog_;
+  ScheduleView view_;
+  bool building_ = true;  // the controls are being filled: their signals do not recompute
+  bool saveFailed_ = false;
+
+  QLabel* lblCell = nullptr;
+  QLabel* lblRowAxis = nullptr;
+  QLabel* lblColAxis = nullptr;
+  QSpinBox* spnRow = nullptr;
+  QSpinBox* spnCol = nullptr;
+  TNumEdit* edtExtra = nullptr;
+  QSpinBox* spnExtraFrom = nullptr;
+  TNumEdit* edtLump = nullptr;
+  QSpinBox* spnLumpAt = nullptr;
+  QCheckBox* chkFirst = nullptr;
+  QDateEdit* dteFirst = nullptr;
+  QCheckBox* chkYearly = nullptr;
+  QComboBox* cmbRounding = nullptr;
+  QGroupBox* sumBox = nullptr;
+  std::map<QString, std::pair<QLabel*, QLabel*>> summary_;  // key -> caption, value
+  QTabWidget* tabs = nullptr;
+  QStackedWidget* stkTable = nullptr;
+  QTableView* tblSchedule = nullptr;
+  TScheduleModel* model_ = nullptr;
+  QLabel* lblFailure = nullptr;
+  TScheduleChartView* chart_ = nullptr;
+  TFnpNumericEdit* edtPoints = nullptr;
+  TNumEdit* edtFees = nullptr;
+  QLabel* lblApr = nullptr;
+  QLabel* lblFinanceCharge = nullptr;
+  QLabel* lblAmountFinanced = nullptr;
+  QLabel* lblTotalOfPayments = nullptr;
+  QLabel* lblNoteRate = nullptr;
+  QPushButton* btnCopy = nullptr;
+  QPushButton* btnSaveCsv = nullptr;
+  QPushButton* btnPrint = nullptr;
+  QPushButton* btnSavePdf = nullptr;
+};
+
+}  // namespace vn

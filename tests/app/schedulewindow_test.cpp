@@ -1,0 +1,587 @@
+// The Schedule window driven as a person uses it: open a cell, step along the grid by keyboard, type
+// an extra, switch to years, set a first payment date, copy, save CSV and PDF, print, help, a cell
+// without a schedule, the settings kept, and the names a screen reader reads.
+//
+// Expected amounts were worked out apart from the program, by a plain loop over whole cents with
+// the interest rounded half up each month: $100,000 at 8.75 % for 360 months at $786.70.
+#include "app/schedulewindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "app/appcontroller.h"
+#include "app/mainwindow.h"
+#include "platform/helpviewer.h"
+#include "platform/tnumedit.h"
+#include "platform/tradiogroup.h"
+#include "platform/tstringaligngrid.h"
+#include "print/print_support.h"
+#include "support/accessible.h"
+#include "support/fakes.h"
+
+namespace vn {
+namespace {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Prints to a PDF file instead of asking.
+class PdfPrintDialog : public IPrintDialog {
+ public:
+  QString file;
+  int calls = 0;
+  bool accept = true;
+  bool Choose(QWidget*, QPrinter& printer) override {
+    ++calls;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    return accept;
+  }
+};
+
+class ScheduleWindow : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+  test::FakeServices fakes;
+  PdfPrintDialog printDialog;
+  CellInputs inputs{.mode = 0, .loan = 100000, .rate = 8.75, .term = 360, .payment = 786.7};
+  std::unique_ptr<TfrmSchedule> w;
+
+  QString Ini() const { return dir.filePath(Q("Varnello.ini")); }
+
+  void Open(int col = 4, int row = 6) {
+    ASSERT_TRUE(dir.isValid());
+    printDialog.file = dir.filePath(Q("printed.pdf"));
+    w = std::make_unique<TfrmSchedule>(
+        ScheduleWindowSetup{fakes.services(), RegionalSettings::UnitedStates(), [this] { return inputs; },
+                            Ini(), Q("help-file"), &printDialog},
+        col, row);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  }
+  void TearDown() override {
+    if (w) w->close();
+    QApplication::processEvents();
+  }
+
+  template <class T>
+  T* Get(const char* name) const {
+    T* child = w->findChild<T*>(Q(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+  }
+  QString CellText() const { return Get<QLabel>("lblCell")->text(); }
+  const QAbstractItemModel& Table() const { return *Get<QTableView>("tblSchedule")->model(); }
+  QString At(int row, int col) const { return Table().index(row, col).data().toString(); }
+  void Press(QWidget* widget, Qt::Key key, int times = 1) {
+    widget->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    for (int i = 0; i < times; ++i) QTest::keyClick(widget, key);
+    QApplication::processEvents();
+  }
+  void TypeInto(QWidget* input, const QString& text) {
+    input->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    static_cast<QLineEdit*>(input)->selectAll();
+    QTest::keyClicks(input, text);
+    QTest::keyClick(input, Qt::Key_Tab);
+    QApplication::processEvents();
+  }
+  void ClickButton(const char* name) {
+    QTest::mouseClick(Get<QPushButton>(name), Qt::LeftButton);
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(ScheduleWindow, OpensOnTheCellWithItsSummaryAndRows) {
+  Open();
+  EXPECT_EQ(w->windowTitle(), Q("Schedule"));
+  EXPECT_FALSE(w->isModal());
+  EXPECT_EQ(CellText(), Q("Loan $100,000.00   Rate 8.750 %   Term 360 months   Payment $786.70"));
+  const struct {
+    const char* key;
+    const char* value;
+  } summary[] = {
+      {"payment", "$786.70"},
+      {"payments", "360"},
+      {"finalPayment", "$787.67"},
+      {"interest", "$183,212.97"},
+      {"paid", "$283,212.97"},
+      {"payoff", "payment 360"},
+      {"crossover", "payment 266"},
+      {"sooner", ""},  // no extras: no savings shown
+      {"termNote", ""},
+  };
+  for (const auto& s : summary) EXPECT_EQ(w->SummaryValue(Q(s.key)), Q(s.value)) << s.key;
+
+  ASSERT_EQ(Table().rowCount(), 360);
+  ASSERT_EQ(Table().columnCount(), 7);
+  QStringList header;
+  for (int c = 0; c < 7; ++c) header << Table().headerData(c, Qt::Horizontal).toString();
+  EXPECT_EQ(header, QStringList({Q("No."), Q("Date"), Q("Payment"), Q("Interest"), Q("Principal"), Q("Extra"),
+                                 Q("Balance")}));
+  // First month: 100,000.00 x 8.75 % / 12 = 729.1666... -> 729.17; principal 57.53.
+  QStringList first;
+  for (int c = 0; c < 7; ++c) first << At(0, c);
+  EXPECT_EQ(first, QStringList({Q("1"), QString(), Q("$786.70"), Q("$729.17"), Q("$57.53"), Q("$0.00"),
+                                Q("$99,942.47")}));
+  EXPECT_EQ(At(359, 6), Q("$0.00"));
+  EXPECT_TRUE(w->FailureText().isEmpty());
+}
+
+// The steppers move the cell along the grid's axes; every cell is reachable from the keyboard.
+TEST_F(ScheduleWindow, SteppersMoveAlongRowsAndColumnsByKeyboard) {
+  Open();
+  auto* row = Get<QSpinBox>("spnRow");
+  auto* col = Get<QSpinBox>("spnCol");
+  EXPECT_EQ(test::AccessibleName(row), Q("Loan amount row"));
+  EXPECT_EQ(test::AccessibleName(col), Q("Rate column"));
+  Press(row, Qt::Key_Up);
+  Press(col, Qt::Key_Up);
+  EXPECT_EQ(w->Row(), 7);
+  EXPECT_EQ(w->Col(), 5);
+  // Row 7 is one $1000 step above the centre's loan, column 5 one 1/2 % step above its rate.
+  EXPECT_TRUE(CellText().startsWith(Q("Loan $101,000.00   Rate 9.250 %"))) << CellText().toStdString();
+  Press(row, Qt::Key_Down, 20);
+  Press(col, Qt::Key_Down, 20);
+  EXPECT_EQ(w->Row(), 1);
+  EXPECT_EQ(w->Col(), 1);
+  EXPECT_TRUE(CellText().startsWith(Q("Loan $95,000.00   Rate 7.250 %"))) << CellText().toStdString();
+  Press(row, Qt::Key_Up, 20);
+  EXPECT_EQ(w->Row(), 11);
+
+  // The axes are named after the mode.
+  inputs.mode = 2;
+  w->Recompute();
+  EXPECT_EQ(test::AccessibleName(row), Q("Loan amount row"));
+  EXPECT_EQ(test::AccessibleName(col), Q("Payment column"));
+  inputs.mode = 1;
+  w->Recompute();
+  EXPECT_EQ(test::AccessibleName(row), Q("Payment row"));
+  EXPECT_EQ(test::AccessibleName(col), Q("Rate column"));
+}
+
+TEST_F(ScheduleWindow, ExtraEachMonthShowsPaymentsSoonerAndInterestSaved) {
+  const QByteArray lastValues = "[LastValues]\r\nLoan=120000\r\nInterest=7.5\r\n";
+  {
+    QFile ini(Ini());
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(lastValues);
+  }
+  Open();
+  TypeInto(Get<TNumEdit>("edtExtra"), Q("100"));
+  EXPECT_EQ(w->SummaryValue(Q("payments")), Q("238"));
+  EXPECT_EQ(w->SummaryValue(Q("interest")), Q("$110,882.68"));
+  EXPECT_EQ(w->SummaryValue(Q("sooner")), Q("122 payments"));
+  EXPECT_EQ(w->SummaryValue(Q("saved")), Q("$72,330.29"));
+  EXPECT_EQ(w->SummaryValue(Q("extra")), Q("$23,700.00"));
+  EXPECT_EQ(w->SummaryValue(Q("finalPayment")), Q("$734.78"));
+  EXPECT_EQ(Table().rowCount(), 238);
+  EXPECT_EQ(At(0, 5), Q("$100.00"));
+  EXPECT_EQ(At(0, 4), Q("$157.53"));  // principal includes the extra
+  // The chart has the second balance line, ending at the payoff.
+  EXPECT_EQ(w->Chart().PayoffPayment(), 238);
+  EXPECT_EQ(w->Chart().Data().balance.size(), 361u);
+
+  // The extra is kept in the settings file, beside the main window's section, and comes back.
+  const QByteArray ini = ReadAll(Ini());
+  EXPECT_TRUE(ini.startsWith(lastValues)) << ini.toStdString();
+  EXPECT_TRUE(ini.contains("[Schedule]\r\nExtraMonthly=100.00\r\nExtraFrom=1\r\n")) << ini.toStdString();
+  w.reset();
+  Open();
+  EXPECT_DOUBLE_EQ(Get<TNumEdit>("edtExtra")->Value(), 100);
+  EXPECT_EQ(w->SummaryValue(Q("sooner")), Q("122 payments"));
+}
+
+TEST_F(ScheduleWindow, YearlyViewAndFirstPaymentDates) {
+  Open();
+  QTest::mouseClick(Get<QCheckBox>("chkYearly"), Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(Table().rowCount(), 30);
+  QStringList year1;
+  for (int c = 0; c < 7; ++c) year1 << At(0, c);
+  EXPECT_EQ(year1, QStringList({Q("1"), Q("1-12"), Q("$9,440.40"), Q("$8,721.63"), Q("$718.77"), Q("$0.00"),
+                                Q("$99,281.23")}));
+  EXPECT_EQ(Table().headerData(0, Qt::Horizontal).toString(), Q("Year"));
+  QTest::mouseClick(Get<QCheckBox>("chkYearly"), Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(Table().rowCount(), 360);
+
+  // A first payment on the 31st: the following ones fall on the month's last day where it is shorter.
+  Get<QDateEdit>("dteFirst")->setDate(QDate(2027, 1, 31));
+  Press(Get<QCheckBox>("chkFirst"), Qt::Key_Space);
+  EXPECT_EQ(At(0, 1), Q("2027-01-31"));
+  EXPECT_EQ(At(1, 1), Q("2027-02-28"));
+  EXPECT_EQ(At(2, 1), Q("2027-03-31"));
+  EXPECT_EQ(At(12, 1), Q("2028-01-31"));
+  EXPECT_EQ(At(13, 1), Q("2028-02-29"));
+  EXPECT_EQ(At(0, 3), Q("$729.17")) << "dates do not change the interest";
+  EXPECT_EQ(w->SummaryValue(Q("payoff")), Q("payment 360 (2056-12-31)"));
+
+  // With a date the years are calendar years: a first payment in July leaves six payments in 2027.
+  Get<QDateEdit>("dteFirst")->setDate(QDate(2027, 7, 15));
+  QTest::mouseClick(Get<QCheckBox>("chkYearly"), Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(Table().rowCount(), 31);
+  QStringList y2027, y2028;
+  for (int c = 0; c < 7; ++c) {
+    y2027 << At(0, c);
+    y2028 << At(1, c);
+  }
+  EXPECT_EQ(y2027, QStringList({Q("2027"), Q("1-6"), Q("$4,720.20"), Q("$4,368.65"), Q("$351.55"), Q("$0.00"),
+                                Q("$99,648.45")}));
+  EXPECT_EQ(y2028.mid(0, 3), QStringList({Q("2028"), Q("7-18"), Q("$9,440.40")}));
+}
+
+TEST_F(ScheduleWindow, CopyAndSaveCsvWriteTheShownRows) {
+  Open();
+  ClickButton("btnCopy");
+  const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 361);
+  EXPECT_EQ(lines[0], Q("No.\tDate\tPayment\tInterest\tPrincipal\tExtra\tBalance"));
+  EXPECT_EQ(lines[1], Q("1\t\t$786.70\t$729.17\t$57.53\t$0.00\t$99,942.47"));
+
+  fakes.dialogs.saveAnswer = SaveFileAnswer{true, dir.filePath(Q("s.csv")), 0};
+  ClickButton("btnSaveCsv");
+  ASSERT_EQ(fakes.dialogs.saveRequests.size(), 1u);
+  EXPECT_EQ(fakes.dialogs.saveRequests[0].filters, QStringList({Q("CSV files (*.csv)")}));
+  const QByteArray csv = ReadAll(dir.filePath(Q("s.csv")));
+  EXPECT_TRUE(
+      csv.startsWith("No.,Date,Payment,Interest,Principal,Extra,Balance\r\n"
+                     "1,,786.70,729.17,57.53,0.00,99942.47\r\n"))
+      << csv.left(200).toStdString();
+  EXPECT_EQ(csv.count("\r\n"), 361);
+
+  // The yearly view is what is saved when it shows.
+  QTest::mouseClick(Get<QCheckBox>("chkYearly"), Qt::LeftButton);
+  QApplication::processEvents();
+  fakes.dialogs.saveAnswer = SaveFileAnswer{true, dir.filePath(Q("y.csv")), 0};
+  ClickButton("btnSaveCsv");
+  const QByteArray yearly = ReadAll(dir.filePath(Q("y.csv")));
+  EXPECT_TRUE(
+      yearly.startsWith("Year,Payments,Payment,Interest,Principal,Extra,Balance\r\n"
+                        "1,1-12,9440.40,8721.63,718.77,0.00,99281.23\r\n"))
+      << yearly.left(200).toStdString();
+
+  // Cancel writes nothing; a file that cannot be written is reported.
+  fakes.dialogs.saveAnswer = SaveFileAnswer{};
+  ClickButton("btnSaveCsv");
+  QFile blocker(dir.filePath(Q("file")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  fakes.dialogs.saveAnswer = SaveFileAnswer{true, dir.filePath(Q("file/s.csv")), 0};
+  ClickButton("btnSaveCsv");
+  ASSERT_EQ(fakes.messages.shown.size(), 1u);
+  EXPECT_TRUE(fakes.messages.shown[0].text.startsWith(Q("Unable to write to ")));
+}
+
+TEST_F(ScheduleWindow, SavePdfAndPrintHaveEveryRowTheSummaryAndTheChart) {
+  Open();
+  fakes.dialogs.saveAnswer = SaveFileAnswer{true, dir.filePath(Q("s.pdf")), 0};
+  ClickButton("btnSavePdf");
+  ClickButton("btnPrint");
+  EXPECT_EQ(printDialog.calls, 1);
+  for (const QString& pdf : {dir.filePath(Q("s.pdf")), printDialog.file}) {
+    SCOPED_TRACE(pdf.toStdString());
+    const int pages = test::PdfPageCount(pdf);
+    ASSERT_GT(pages, 2);
+    const QString first = test::PdfText(pdf, 1);
+    EXPECT_TRUE(first.contains(Q("Total interest"))) << first.toStdString();
+    EXPECT_TRUE(first.contains(Q("$183,212.97")));
+    EXPECT_TRUE(first.contains(Q("$99,942.47")));
+    const QString all = test::PdfText(pdf);
+    // Payment 359 leaves $781.97, the last payment is made in full.
+    EXPECT_TRUE(all.contains(Q("$781.97")));
+    const QString last = test::PdfText(pdf, pages);
+    EXPECT_TRUE(last.contains(Q("Balance and interest and principal per year"))) << last.toStdString();
+    EXPECT_TRUE(last.contains(Q("Paid off: payment 360")));
+  }
+  // A cancelled print dialog prints nothing.
+  printDialog.accept = false;
+  printDialog.file = dir.filePath(Q("cancelled.pdf"));
+  ClickButton("btnPrint");
+  EXPECT_FALSE(QFile::exists(printDialog.file));
+  EXPECT_TRUE(fakes.messages.shown.empty());
+
+  // Output that cannot be opened is reported, by either command.
+  QFile blocker(dir.filePath(Q("file")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  printDialog.accept = true;
+  printDialog.file = dir.filePath(Q("file/printed.pdf"));
+  ClickButton("btnPrint");
+  fakes.dialogs.saveAnswer = SaveFileAnswer{true, dir.filePath(Q("file/s.pdf")), 0};
+  ClickButton("btnSavePdf");
+  ASSERT_EQ(fakes.messages.shown.size(), 2u);
+  EXPECT_EQ(fakes.messages.shown[0].text, Q("The schedule could not be printed."));
+  EXPECT_TRUE(fakes.messages.shown[1].text.startsWith(Q("Unable to write to ")));
+}
+
+// A cell without a value and a schedule the engine refuses: the message stands where the table was.
+TEST_F(ScheduleWindow, CellWithoutScheduleShowsWhyInPlaceOfTheTable) {
+  struct Case {
+    const char* name;
+    CellInputs in;
+    int col;
+    const char* expected;  // the text shown
+  };
+  const Case cases[] = {
+      // Term mode, column 1 three $75 steps below $735.00.
+      {"below interest",
+       {.mode = 3, .loan = 100000, .rate = 8.75, .term = 360, .payment = 735, .paymentStep = 3},
+       1,
+       "A payment of $510.00 does not cover the first month's interest of $729.17, so the loan is never "
+       "repaid."},
+      // $729.25 clears $0.08 a month at first: well over 1200 payments.
+      {"too long",
+       {.mode = 3, .loan = 100000, .rate = 8.75, .term = 360, .payment = 729.25, .paymentStep = 3},
+       4,
+       "The loan is not repaid within 1,200 payments."},
+      // The grid refuses a term that is no whole number of months; so does the cell.
+      {"no whole term",
+       {.mode = 0, .loan = 100000, .rate = 8.75, .term = 360.5, .payment = 786.7},
+       4,
+       "This cell has no value: '360.5' is not a valid integer value."},
+  };
+  Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    inputs = c.in;
+    w->ShowCell(c.col, 6);
+    EXPECT_FALSE(w->FailureText().isEmpty());
+    EXPECT_EQ(w->FailureText(), Q(c.expected));
+    EXPECT_FALSE(Get<QTableView>("tblSchedule")->isVisible());
+    EXPECT_TRUE(w->SummaryValue(Q("payment")).isEmpty());
+    EXPECT_FALSE(Get<QPushButton>("btnCopy")->isEnabled());
+    EXPECT_FALSE(Get<QPushButton>("btnSavePdf")->isEnabled());
+  }
+  // Back to a cell with a schedule: the table returns.
+  inputs = CellInputs{.mode = 0, .loan = 100000, .rate = 8.75, .term = 360, .payment = 786.7};
+  w->Recompute();
+  EXPECT_TRUE(w->FailureText().isEmpty());
+  EXPECT_TRUE(Get<QTableView>("tblSchedule")->isVisible());
+}
+
+// It follows the main window: new inputs, same row and column.
+TEST_F(ScheduleWindow, RecomputeKeepsTheCellAndReadsNewInputs) {
+  Open(3, 2);
+  inputs.loan = 200000;
+  w->Recompute();
+  EXPECT_EQ(w->Col(), 3);
+  EXPECT_EQ(w->Row(), 2);
+  // Row 2 is four $1000 steps below the centre, column 3 one 1/2 % step below.
+  EXPECT_TRUE(CellText().startsWith(Q("Loan $196,000.00   Rate 8.250 %"))) << CellText().toStdString();
+}
+
+TEST_F(ScheduleWindow, TermModeSaysWhenTheScheduleHasAPaymentMore) {
+  // Term mode: loan $100,000 (row 6), payment $786.70 (column 4), rate 8.75 %. The cell shows
+  // 360.00 months (the exact term is 360.0009); the cent schedule leaves $0.97 after payment 360,
+  // so a 361st payment of $0.98 clears it.
+  inputs = CellInputs{.mode = 3, .loan = 100000, .rate = 8.75, .term = 360, .payment = 786.7};
+  Open();
+  EXPECT_TRUE(CellText().contains(Q("until paid off (the cell shows 360.00 months)")))
+      << CellText().toStdString();
+  EXPECT_EQ(w->SummaryValue(Q("payments")), Q("361"));
+  EXPECT_EQ(w->SummaryValue(Q("finalPayment")), Q("$0.98"));
+  EXPECT_TRUE(
+      w->SummaryValue(Q("termNote")).contains(Q("1 payment more than the cell shows (361 against 360)")))
+      << w->SummaryValue(Q("termNote")).toStdString();
+
+  // A payment that clears the loan within the months shown needs no note: $800 shows 333.68 months.
+  inputs.payment = 800;
+  w->Recompute();
+  EXPECT_TRUE(w->SummaryValue(Q("termNote")).isEmpty()) << w->SummaryValue(Q("termNote")).toStdString();
+}
+
+TEST_F(ScheduleWindow, CostsShowTheFourFiguresBesideTheNoteRate) {
+  Open();
+  EXPECT_EQ(Get<QLabel>("lblAmountFinanced")->text(), Q("$100,000.00"));
+  EXPECT_EQ(Get<QLabel>("lblTotalOfPayments")->text(), Q("$283,212.97"));
+  EXPECT_EQ(Get<QLabel>("lblFinanceCharge")->text(), Q("$183,212.97"));
+  EXPECT_EQ(Get<QLabel>("lblNoteRate")->text(), Q("8.750 %"));
+  EXPECT_TRUE(Get<QLabel>("lblCostsNote")->text().startsWith(Q("These figures assume the first payment")));
+  // Two points: $2,000.00 paid up front.
+  Get<QTabWidget>("tabs")->setCurrentIndex(2);
+  TypeInto(w->findChild<QWidget*>(Q("edtPoints")), Q("2"));
+  EXPECT_EQ(Get<QLabel>("lblAmountFinanced")->text(), Q("$98,000.00"));
+  EXPECT_EQ(Get<QLabel>("lblFinanceCharge")->text(), Q("$185,212.97"));
+  // APRs from a separate present-value solve over the same 360 cent payments: 8.750002 % with no
+  // charges, 8.974043 % on $98,000.00 financed.
+  EXPECT_EQ(Get<QLabel>("lblApr")->text(), Q("8.974 %"));
+  TypeInto(w->findChild<QWidget*>(Q("edtPoints")), Q("0"));
+  EXPECT_EQ(Get<QLabel>("lblApr")->text(), Q("8.750 %"));
+  // Other charges count like points.
+  TypeInto(w->findChild<QWidget*>(Q("edtFees")), Q("2000"));
+  EXPECT_EQ(Get<QLabel>("lblApr")->text(), Q("8.974 %"));
+  EXPECT_EQ(Get<QLabel>("lblAmountFinanced")->text(), Q("$98,000.00"));
+}
+
+// The cell's payment 786.7004... is $786.70 to the nearest cent and $786.71 rounded up; the choice
+// is kept with the other settings.
+TEST_F(ScheduleWindow, PaymentRoundingUpTakesTheNextCent) {
+  Open();
+  auto* rounding = Get<QComboBox>("cmbRounding");
+  Press(rounding, Qt::Key_Down);
+  EXPECT_EQ(rounding->currentIndex(), 1);
+  EXPECT_EQ(w->SummaryValue(Q("payment")), Q("$786.71"));
+  EXPECT_EQ(At(0, 4), Q("$57.54"));
+  EXPECT_TRUE(ReadAll(Ini()).contains("Rounding=Up"));
+  Press(rounding, Qt::Key_Up);
+  EXPECT_EQ(w->SummaryValue(Q("payment")), Q("$786.70"));
+}
+
+TEST_F(ScheduleWindow, F1OpensTheWindowsHelpTopic) {
+  Open();
+  Press(Get<QSpinBox>("spnRow"), Qt::Key_F1);
+  EXPECT_EQ(fakes.help.calls, QStringList({Q("partialkey help-file Schedule window")}));
+
+  // The shipped help document has that keyword, and it leads to the window's own topic.
+  QFile file(Q(VARNELLO_HELP_DOCUMENT));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const auto document = ParseHelpDocument(QString::fromUtf8(file.readAll()));
+  ASSERT_TRUE(document.has_value());
+  QStringList topics;
+  for (const HelpIndexEntry& entry : BuildHelpIndex(*document))
+    if (entry.keyword.startsWith(Q("Schedule window"), Qt::CaseInsensitive)) topics << entry.topicId;
+  EXPECT_EQ(topics, QStringList({Q("schedule")}));
+  ASSERT_NE(document->Find(Q("schedule")), nullptr);
+  EXPECT_EQ(document->Find(Q("schedule"))->title, Q("The Schedule window"));
+}
+
+TEST_F(ScheduleWindow, ScreenReaderFindsEveryControlNamed) {
+  Open();
+  const auto items = test::InteractiveItems(w.get());
+  ASSERT_GT(items.size(), 10u);
+  bool table = false;
+  for (const test::AccessibleItem& item : items) {
+    EXPECT_FALSE(item.name.trimmed().isEmpty()) << item.objectName.toStdString();
+    if (item.role == QAccessible::Table && item.name == Q("Schedule")) table = true;
+  }
+  EXPECT_TRUE(table);
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Get<QTableView>("tblSchedule"));
+  ASSERT_NE(grid, nullptr);
+  ASSERT_NE(grid->tableInterface(), nullptr);
+  EXPECT_EQ(grid->tableInterface()->columnCount(), 7);
+  EXPECT_EQ(grid->tableInterface()->rowCount(), 360);
+  EXPECT_EQ(test::AccessibleName(Get<QWidget>("edtExtra")), Q("Extra each month"));
+  EXPECT_EQ(test::AccessibleName(Get<QWidget>("spnExtraFrom")), Q("starting with payment"));
+  EXPECT_EQ(test::AccessibleName(Get<QWidget>("edtLump")), Q("One-time extra"));
+  EXPECT_EQ(test::AccessibleName(Get<QWidget>("spnLumpAt")), Q("with payment"));
+  EXPECT_TRUE(Get<QWidget>("chart")->accessibleDescription().contains(Q("1: interest $8,721.63")));
+}
+
+// Opened from the main window: a double-click takes the cell under the mouse, Ctrl+D the selected
+// one, and the window follows the main window's inputs.
+class ScheduleFromMainWindow : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+  test::FakeServices fakes;
+  std::unique_ptr<AppController> program;
+  TfrmMain* w = nullptr;
+
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    program = std::make_unique<AppController>(fakes.services(), dir.path() + QLatin1Char('/'),
+                                              RegionalSettings::UnitedStates());
+    program->CreateWindows();
+    w = program->frmMain();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  }
+  void TearDown() override {
+    if (w) w->close();
+    QApplication::processEvents();
+  }
+  TStringAlignGrid* Grid() const { return w->findChild<TStringAlignGrid*>(Q("grdTable")); }
+  QString ScheduleCell() const {
+    return w->ScheduleWindow() ? w->ScheduleWindow()->findChild<QLabel*>(Q("lblCell"))->text() : QString();
+  }
+};
+
+TEST_F(ScheduleFromMainWindow, DoubleClickOpensTheCellUnderTheMouse) {
+  // Loan mode: the first click rebuilds the grid and puts the selection back on the centre.
+  QTest::mouseClick(w->findChild<TRadioGroup*>(Q("rgCalculate"))->Button(1), Qt::LeftButton);
+  QApplication::processEvents();
+  TStringAlignGrid* grid = Grid();
+  const QPoint at = grid->visualRect(grid->model()->index(3, 2)).center();
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  QApplication::processEvents();
+  ASSERT_NE(w->ScheduleWindow(), nullptr);
+  EXPECT_EQ(grid->Col(), 4);
+  EXPECT_EQ(grid->Row(), 6);
+  EXPECT_EQ(w->ScheduleWindow()->Col(), 2);
+  EXPECT_EQ(w->ScheduleWindow()->Row(), 3);
+  EXPECT_TRUE(w->ScheduleWindow()->isVisible());
+  EXPECT_EQ(test::AccessibleName(w->ScheduleWindow()->findChild<QSpinBox*>(Q("spnRow"))), Q("Payment row"));
+  // A header cell opens nothing new: the window stays on its cell.
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                     grid->visualRect(grid->model()->index(0, 0)).center());
+  QApplication::processEvents();
+  EXPECT_EQ(w->ScheduleWindow()->Col(), 2);
+}
+
+TEST_F(ScheduleFromMainWindow, CtrlDOpensTheSelectedCellAndTheWindowFollowsTheInputs) {
+  QTest::keyClick(w, Qt::Key_D, Qt::ControlModifier);
+  QApplication::processEvents();
+  ASSERT_NE(w->ScheduleWindow(), nullptr);
+  EXPECT_EQ(w->ScheduleWindow()->Col(), 4);
+  EXPECT_EQ(w->ScheduleWindow()->Row(), 6);
+  EXPECT_TRUE(ScheduleCell().startsWith(Q("Loan $100,000.00   Rate 8.750 %")))
+      << ScheduleCell().toStdString();
+
+  auto* loan = w->findChild<TNumEdit*>(Q("edtLoan"));
+  w->activateWindow();
+  loan->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  loan->selectAll();
+  QTest::keyClicks(loan, Q("150000"));
+  QTest::keyClick(loan, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_TRUE(ScheduleCell().startsWith(Q("Loan $150,000.00   Rate 8.750 %")))
+      << ScheduleCell().toStdString();
+  EXPECT_EQ(w->ScheduleWindow()->Col(), 4);
+
+  // A step of another increment: the cell keeps its place, its rate moves with the columns.
+  QTest::mouseClick(w->findChild<TRadioGroup*>(Q("rgInterest"))->Button(0), Qt::LeftButton);
+  QApplication::processEvents();
+  w->ScheduleWindow()->ShowCell(5, 6);
+  EXPECT_TRUE(ScheduleCell().startsWith(Q("Loan $150,000.00   Rate 8.875 %")))
+      << ScheduleCell().toStdString();
+
+  // The pop-up item takes the cell the menu was opened on.
+  TStringAlignGrid* grid = Grid();
+  const QPoint at = grid->visualRect(grid->model()->index(2, 7)).center();
+  Q_EMIT grid->customContextMenuRequested(at);
+  w->PopupMenu()->close();
+  w->PopScheduleAction()->trigger();
+  EXPECT_EQ(w->ScheduleWindow()->Col(), 7);
+  EXPECT_EQ(w->ScheduleWindow()->Row(), 2);
+}
+
+}  // namespace
+}  // namespace vn
