@@ -56,9 +56,8 @@ class CompareOffersWindow : public ::testing::Test {
 
   QString IniPath() const { return dir.path() + Q("/Varnello.ini"); }
 
-  void Open(OfferStart start = {}) {
-    w = std::make_unique<TfrmCompareOffers>(fakes.services(), RegionalSettings::UnitedStates(), start,
-                                            IniPath());
+  void Open(OfferStart start = {}, RegionalSettings rs = RegionalSettings::UnitedStates()) {
+    w = std::make_unique<TfrmCompareOffers>(fakes.services(), rs, start, IniPath());
     w->show();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
@@ -262,6 +261,23 @@ TEST_F(CompareOffersWindow, InputsAreKeptInTheirOwnSection) {
   EXPECT_EQ(Row(TfrmCompareOffers::kUpFront),
             (Texts{"Up-front charges", "$350.00", "$2,000.00", "$1,650.00"}));
   EXPECT_EQ(Row(TfrmCompareOffers::kCost)[0], "Cost if kept 7 years");
+}
+
+TEST_F(CompareOffersWindow, RegionalTextsOnScreenAndPointFormsInFiles) {
+  Open({}, RegionalSettings{",", ".", "\u20AC", 3, 8});
+  TypeInto("edtRateB", Q("8,25"));
+  TypeInto("edtPointsB", Q("2"));
+  EXPECT_EQ(Get<QLineEdit>("edtRateB")->text(), Q("8,250"));
+  EXPECT_EQ(Row(TfrmCompareOffers::kPayment),
+            (Texts{"Monthly payment", "786,70 \u20AC", "751,27 \u20AC", "-35,43 \u20AC"}));
+  EXPECT_EQ(Row(TfrmCompareOffers::kApr), (Texts{"APR", "8,750%", "8,467%", "-0,283%"}));
+  EXPECT_EQ(w->Summary(),
+            Q("B costs 2.000,00 \u20AC more up front and saves 35,43 \u20AC a month; it becomes the cheaper "
+              "loan after 48 payments. Simple payback: 57 payments."));
+  EXPECT_THAT(Lines(w->CsvText().toUtf8()), ::testing::Contains(Q("APR,8.750,8.467,-0.283")));
+  w->close();
+  QApplication::processEvents();
+  EXPECT_THAT(Lines(ReadAll(IniPath())), ::testing::Contains(Q("RateB=8.25")));
 }
 
 TEST_F(CompareOffersWindow, RefusedOffersLeaveTheFiguresEmpty) {
