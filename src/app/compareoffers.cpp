@@ -3,16 +3,13 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeySequence>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QShortcut>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -137,7 +134,7 @@ OfferStart CentreOffer(const CalcState& state, const RegionalSettings& rs) {
 
 TfrmCompareOffers::TfrmCompareOffers(const Services& services, RegionalSettings rs, OfferStart start,
                                      QString settingsFile, QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : QDialog(parent),
       services_(services),
       rs_(std::move(rs)),
       start_(start),
@@ -245,6 +242,7 @@ void TfrmCompareOffers::BuildControls() {
   auto button = [&](QPushButton*& b, const char* name, const char* text) {
     b = new QPushButton(S(text), this);
     b->setObjectName(S(name));
+    b->setAutoDefault(false);  // Enter in an input accepts the value, it presses no button
     buttons->addWidget(b);
   };
   button(btnCopy, "btnCopy", "&Copy");
@@ -263,8 +261,6 @@ void TfrmCompareOffers::BuildControls() {
   ConnectGuarded(btnSaveCsv, &QPushButton::clicked, this, [this] { btnSaveCsvClick(btnSaveCsv); });
   ConnectGuarded(btnPrint, &QPushButton::clicked, this, [this] { btnPrintClick(btnPrint); });
   ConnectGuarded(btnClose, &QPushButton::clicked, this, [this] { close(); });
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  ConnectGuarded(escape, &QShortcut::activated, this, [this] { close(); });
 
   setTabOrder(edtRateB, edtTermB);
   setTabOrder(edtTermB, edtPointsA);
@@ -317,9 +313,9 @@ void TfrmCompareOffers::SaveInputs() {
   }
 }
 
-void TfrmCompareOffers::closeEvent(QCloseEvent* event) {
+void TfrmCompareOffers::done(int result) {
   Guard(this, [this] { SaveInputs(); });
-  event->accept();
+  QDialog::done(result);
 }
 
 int TfrmCompareOffers::KeepYears() const {

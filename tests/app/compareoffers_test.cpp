@@ -419,9 +419,15 @@ TEST_F(CompareOffersWindow, ReadsRightToAScreenReaderAndTheKeyboard) {
   QTest::keyClick(w.get(), Qt::Key_T, Qt::AltModifier);
   QApplication::processEvents();
   EXPECT_EQ(QApplication::focusWidget()->objectName(), Q("edtTermB"));
+  // Enter accepts the value and presses no button.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(QFile::exists(IniPath()));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   QApplication::processEvents();
   EXPECT_FALSE(w->isVisible());
+  EXPECT_THAT(Lines(ReadAll(IniPath())), ::testing::Contains(Q("[CompareOffers]")));
 }
 
 }  // namespace
