@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
@@ -146,6 +147,10 @@ TfrmCompareOffers::TfrmCompareOffers(const Services& services, RegionalSettings 
   BuildControls();
   LoadInputs();
   Recalculate(this);
+  // The program's end does not close a window that does not keep it running.
+  ConnectGuarded(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+    if (isVisible()) SaveInputs();
+  });
 }
 
 void TfrmCompareOffers::BuildControls() {
@@ -313,9 +318,9 @@ void TfrmCompareOffers::SaveInputs() {
   }
 }
 
-void TfrmCompareOffers::done(int result) {
-  Guard(this, [this] { SaveInputs(); });
-  QDialog::done(result);
+void TfrmCompareOffers::hideEvent(QHideEvent* event) {
+  if (!event->spontaneous()) Guard(this, [this] { SaveInputs(); });  // not when minimised
+  QDialog::hideEvent(event);
 }
 
 int TfrmCompareOffers::KeepYears() const {

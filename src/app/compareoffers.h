@@ -73,7 +73,8 @@ class TfrmCompareOffers : public QDialog {
   void Render(QPrinter& printer) const;
 
  protected:
-  void done(int result) override;
+  // Every way of closing hides the window first (Close, Escape, the title bar, the program's end).
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void BuildControls();
