@@ -397,14 +397,15 @@ void TfrmCompareOffers::ShowFailure(const QString& message) {
 void TfrmCompareOffers::ShowComparison() {
   const OfferComparison& c = *comparison_;
   const int years = KeepYears();
-  const QStringList captions = {
-      S("Up-front charges"),
-      S("Monthly payment"),
-      S("Final payment"),
-      S("Total interest"),
-      S("Finance charge"),
-      S("APR"),
-      years > 0 ? S("Cost if kept %1 years").arg(years) : S("Cost over the whole term")};
+  const QStringList captions = {S("Up-front charges"),
+                                S("Monthly payment"),
+                                S("Final payment"),
+                                S("Total interest"),
+                                S("Finance charge"),
+                                S("APR"),
+                                years == 1  ? S("Cost if kept 1 year")
+                                : years > 1 ? S("Cost if kept %1 years").arg(years)
+                                            : S("Cost over the whole term")};
   tblComparison->setVerticalHeaderLabels(captions);
   auto money = [&](int row, std::int64_t a, std::int64_t b) {
     tblComparison->item(row, 0)->setText(MoneyText(a));

@@ -145,6 +145,12 @@ TEST_F(CompareOffersWindow, TypedOfferBGivesTheFiguresAndTheSentence) {
   TypeInto("edtKeepYears", Q("5"));
   EXPECT_EQ(Row(TfrmCompareOffers::kCost),
             (Texts{"Cost if kept 5 years", "$142,890.99", "$142,359.94", "($531.05)"}));
+  // One year reads in the singular; 0 years means the whole term.
+  TypeInto("edtKeepYears", Q("1"));
+  EXPECT_EQ(Row(TfrmCompareOffers::kCost)[0], "Cost if kept 1 year");
+  TypeInto("edtKeepYears", Q("0"));
+  EXPECT_EQ(Row(TfrmCompareOffers::kCost),
+            (Texts{"Cost over the whole term", "$283,212.97", "$272,451.76", "($10,761.21)"}));
 }
 
 TEST_F(CompareOffersWindow, ShorterDearerMonthlyOfferB) {
