@@ -3,16 +3,14 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeySequence>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QShortcut>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -137,7 +135,7 @@ OfferStart CentreOffer(const CalcState& state, const RegionalSettings& rs) {
 
 TfrmCompareOffers::TfrmCompareOffers(const Services& services, RegionalSettings rs, OfferStart start,
                                      QString settingsFile, QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : QDialog(parent),
       services_(services),
       rs_(std::move(rs)),
       start_(start),
@@ -149,6 +147,10 @@ TfrmCompareOffers::TfrmCompareOffers(const Services& services, RegionalSettings 
   BuildControls();
   LoadInputs();
   Recalculate(this);
+  // The program's end does not close a window that does not keep it running.
+  ConnectGuarded(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+    if (isVisible()) SaveInputs();
+  });
 }
 
 void TfrmCompareOffers::BuildControls() {
@@ -245,6 +247,7 @@ void TfrmCompareOffers::BuildControls() {
   auto button = [&](QPushButton*& b, const char* name, const char* text) {
     b = new QPushButton(S(text), this);
     b->setObjectName(S(name));
+    b->setAutoDefault(false);  // Enter in an input accepts the value, it presses no button
     buttons->addWidget(b);
   };
   button(btnCopy, "btnCopy", "&Copy");
@@ -263,8 +266,6 @@ void TfrmCompareOffers::BuildControls() {
   ConnectGuarded(btnSaveCsv, &QPushButton::clicked, this, [this] { btnSaveCsvClick(btnSaveCsv); });
   ConnectGuarded(btnPrint, &QPushButton::clicked, this, [this] { btnPrintClick(btnPrint); });
   ConnectGuarded(btnClose, &QPushButton::clicked, this, [this] { close(); });
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  ConnectGuarded(escape, &QShortcut::activated, this, [this] { close(); });
 
   setTabOrder(edtRateB, edtTermB);
   setTabOrder(edtTermB, edtPointsA);
@@ -317,9 +318,9 @@ void TfrmCompareOffers::SaveInputs() {
   }
 }
 
-void TfrmCompareOffers::closeEvent(QCloseEvent* event) {
-  Guard(this, [this] { SaveInputs(); });
-  event->accept();
+void TfrmCompareOffers::hideEvent(QHideEvent* event) {
+  if (!event->spontaneous()) Guard(this, [this] { SaveInputs(); });  // not when minimised
+  QDialog::hideEvent(event);
 }
 
 int TfrmCompareOffers::KeepYears() const {
@@ -396,14 +397,15 @@ void TfrmCompareOffers::ShowFailure(const QString& message) {
 void TfrmCompareOffers::ShowComparison() {
   const OfferComparison& c = *comparison_;
   const int years = KeepYears();
-  const QStringList captions = {
-      S("Up-front charges"),
-      S("Monthly payment"),
-      S("Final payment"),
-      S("Total interest"),
-      S("Finance charge"),
-      S("APR"),
-      years > 0 ? S("Cost if kept %1 years").arg(years) : S("Cost over the whole term")};
+  const QStringList captions = {S("Up-front charges"),
+                                S("Monthly payment"),
+                                S("Final payment"),
+                                S("Total interest"),
+                                S("Finance charge"),
+                                S("APR"),
+                                years == 1  ? S("Cost if kept 1 year")
+                                : years > 1 ? S("Cost if kept %1 years").arg(years)
+                                            : S("Cost over the whole term")};
   tblComparison->setVerticalHeaderLabels(captions);
   auto money = [&](int row, std::int64_t a, std::int64_t b) {
     tblComparison->item(row, 0)->setText(MoneyText(a));

@@ -1,8 +1,9 @@
 // The Compare Offers window: offer A from the main window's centre loan against an edited offer B,
 // with their cost of credit, the cost of keeping each loan, break-even and simple payback.
 //
-// Non-modal. The inputs are kept in the [CompareOffers] section of the settings file, read when
-// the window is made and written when it closes.
+// A dialog shown non-modally. The inputs are kept in the [CompareOffers] section of the settings
+// file, read when the window is made and written when it closes, by any route (Close, Escape, the
+// title bar).
 //
 //   auto* w = new TfrmCompareOffers(services, rs, {loan, rate, term}, FindSettingsFile(folder));
 //   w->show();
@@ -10,7 +11,7 @@
 
 #include <QString>
 #include <QStringList>
-#include <QWidget>
+#include <QDialog>
 #include <optional>
 
 #include "engine/offer.h"
@@ -40,7 +41,7 @@ struct OfferStart {
 // Where the centre cannot be computed, the recorded inputs.
 OfferStart CentreOffer(const CalcState& state, const RegionalSettings& rs);
 
-class TfrmCompareOffers : public QWidget {
+class TfrmCompareOffers : public QDialog {
   Q_OBJECT
  public:
   TfrmCompareOffers(const Services& services, RegionalSettings rs, OfferStart start, QString settingsFile,
@@ -72,7 +73,8 @@ class TfrmCompareOffers : public QWidget {
   void Render(QPrinter& printer) const;
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  // Every way of closing hides the window first (Close, Escape, the title bar, the program's end).
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void BuildControls();

@@ -57,9 +57,8 @@ class CompareOffersWindow : public ::testing::Test {
 
   QString IniPath() const { return dir.path() + Q("/Varnello.ini"); }
 
-  void Open(OfferStart start = {}) {
-    w = std::make_unique<TfrmCompareOffers>(fakes.services(), RegionalSettings::UnitedStates(), start,
-                                            IniPath());
+  void Open(OfferStart start = {}, RegionalSettings rs = RegionalSettings::UnitedStates()) {
+    w = std::make_unique<TfrmCompareOffers>(fakes.services(), rs, start, IniPath());
     w->show();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
@@ -147,6 +146,12 @@ TEST_F(CompareOffersWindow, TypedOfferBGivesTheFiguresAndTheSentence) {
   TypeInto("edtKeepYears", Q("5"));
   EXPECT_EQ(Row(TfrmCompareOffers::kCost),
             (Texts{"Cost if kept 5 years", "$142,890.99", "$142,359.94", "($531.05)"}));
+  // One year reads in the singular; 0 years means the whole term.
+  TypeInto("edtKeepYears", Q("1"));
+  EXPECT_EQ(Row(TfrmCompareOffers::kCost)[0], "Cost if kept 1 year");
+  TypeInto("edtKeepYears", Q("0"));
+  EXPECT_EQ(Row(TfrmCompareOffers::kCost),
+            (Texts{"Cost over the whole term", "$283,212.97", "$272,451.76", "($10,761.21)"}));
 }
 
 TEST_F(CompareOffersWindow, ShorterDearerMonthlyOfferB) {
@@ -263,6 +268,23 @@ TEST_F(CompareOffersWindow, InputsAreKeptInTheirOwnSection) {
   EXPECT_EQ(Row(TfrmCompareOffers::kUpFront),
             (Texts{"Up-front charges", "$350.00", "$2,000.00", "$1,650.00"}));
   EXPECT_EQ(Row(TfrmCompareOffers::kCost)[0], "Cost if kept 7 years");
+}
+
+TEST_F(CompareOffersWindow, RegionalTextsOnScreenAndPointFormsInFiles) {
+  Open({}, RegionalSettings{",", ".", "\u20AC", 3, 8});
+  TypeInto("edtRateB", Q("8,25"));
+  TypeInto("edtPointsB", Q("2"));
+  EXPECT_EQ(Get<QLineEdit>("edtRateB")->text(), Q("8,250"));
+  EXPECT_EQ(Row(TfrmCompareOffers::kPayment),
+            (Texts{"Monthly payment", "786,70 \u20AC", "751,27 \u20AC", "-35,43 \u20AC"}));
+  EXPECT_EQ(Row(TfrmCompareOffers::kApr), (Texts{"APR", "8,750%", "8,467%", "-0,283%"}));
+  EXPECT_EQ(w->Summary(),
+            Q("B costs 2.000,00 \u20AC more up front and saves 35,43 \u20AC a month; it becomes the cheaper "
+              "loan after 48 payments. Simple payback: 57 payments."));
+  EXPECT_THAT(Lines(w->CsvText().toUtf8()), ::testing::Contains(Q("APR,8.750,8.467,-0.283")));
+  w->close();
+  QApplication::processEvents();
+  EXPECT_THAT(Lines(ReadAll(IniPath())), ::testing::Contains(Q("RateB=8.25")));
 }
 
 TEST_F(CompareOffersWindow, RefusedOffersLeaveTheFiguresEmpty) {
@@ -405,9 +427,15 @@ TEST_F(CompareOffersWindow, ReadsRightToAScreenReaderAndTheKeyboard) {
   QTest::keyClick(w.get(), Qt::Key_T, Qt::AltModifier);
   QApplication::processEvents();
   EXPECT_EQ(QApplication::focusWidget()->objectName(), Q("edtTermB"));
+  // Enter accepts the value and presses no button.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(QFile::exists(IniPath()));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   QApplication::processEvents();
   EXPECT_FALSE(w->isVisible());
+  EXPECT_THAT(Lines(ReadAll(IniPath())), ::testing::Contains(Q("[CompareOffers]")));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/numtext.h"
@@ -23,7 +24,7 @@ class SystemLocale : public testing::Test {
     std::string pattern = (fs::temp_directory_path() / "vn-locales-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) return;
     dir_ = pattern;
-    for (const char* name : {"en_US", "de_DE", "fr_FR", "de_CH"}) {
+    for (const char* name : {"en_US", "de_DE", "fr_FR", "de_CH", "ja_JP"}) {
       const std::string command = "localedef -i " + std::string(name) + " -f UTF-8 '" + dir_ + "/" + name +
                                   ".UTF-8' > /dev/null 2>&1";
       std::system(command.c_str());  // warnings give a non-zero status; the folder tells
@@ -77,6 +78,18 @@ TEST_F(SystemLocale, MapsSeparatorsSymbolAndForms) {
     EXPECT_EQ(rs.positiveCurrencyFormat, c.expected.positiveCurrencyFormat);
     EXPECT_EQ(rs.negativeCurrencyFormat, c.expected.negativeCurrencyFormat);
     EXPECT_EQ(FormatCurrency(-1234.56, 10, 2, rs), c.negativeText);
+  }
+}
+
+// The yen has no minor unit; the C locale keeps the preset's cents.
+TEST_F(SystemLocale, CurrencyDecimalsFollowTheLocale) {
+  ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
+  EXPECT_EQ(RegionalSettings::FromSystemLocale().currencyDecimals, 2);
+  for (const auto& [locale, decimals] : {std::pair{"en_US.UTF-8", 2}, std::pair{"ja_JP.UTF-8", 0}}) {
+    SCOPED_TRACE(locale);
+    Use(locale);
+    if (IsSkipped()) return;
+    EXPECT_EQ(RegionalSettings::FromSystemLocale().currencyDecimals, decimals);
   }
 }
 
