@@ -114,9 +114,9 @@ TfrmSchedule* AppController::ShowSchedule(int col, int row) {
 TfrmCompareOffers* AppController::ShowCompareOffers() {
   if (!frmMain_) return nullptr;
   if (frmCompareOffers_) frmCompareOffers_->close();
-  frmCompareOffers_ = CreateWindow<TfrmCompareOffers>(services_, regional_,
-                                                      CentreOffer(frmMain_->State(), regional_),
-                                                      SettingsFilePath(programFolder_), frmMain_.get());
+  frmCompareOffers_ =
+      CreateWindow<TfrmCompareOffers>(services_, regional_, CentreOffer(frmMain_->State(), regional_),
+                                      SettingsFilePath(programFolder_), frmMain_.get());
   frmCompareOffers_->setAttribute(Qt::WA_DeleteOnClose);
   frmCompareOffers_->show();
   return frmCompareOffers_;

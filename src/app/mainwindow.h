@@ -225,7 +225,7 @@ class TfrmMain : public QMainWindow, public ExceptionHandler {
   bool closed_ = false;         // FormClose ran
   bool activatedOnce_ = false;  // the window has been active
   bool coveredByOwnWindow_ = false;
-  int handlerDepth_ = 0;  // AppOnException running
+  int handlerDepth_ = 0;             // AppOnException running
   QPersistentModelIndex popupCell_;  // the grid cell the pop-up menu was opened on
 };
 

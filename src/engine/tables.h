@@ -24,14 +24,14 @@ enum CalcModes { kModePayment = 0, kModeLoan = 1, kModeRate = 2, kModeTerm = 3 }
 class TableInputs {
  public:
   virtual ~TableInputs() = default;
-  virtual int CalcModeIndex() const = 0;    // rgCalculate.ItemIndex
-  virtual double LoanValue() const = 0;     // edtLoan.Value
-  virtual double InterestValue() const = 0; // edtInterest.Value; may throw EConvertError
-  virtual double TermValue() const = 0;     // edtTerm.Value; may throw EConvertError
-  virtual double PaymentValue() const = 0;  // edtPayment.Value
-  virtual int LoanStepIndex() const = 0;    // rgLoan.ItemIndex
-  virtual int RateStepIndex() const = 0;    // rgInterest.ItemIndex
-  virtual int PaymentStepIndex() const = 0; // rgPayments.ItemIndex
+  virtual int CalcModeIndex() const = 0;     // rgCalculate.ItemIndex
+  virtual double LoanValue() const = 0;      // edtLoan.Value
+  virtual double InterestValue() const = 0;  // edtInterest.Value; may throw EConvertError
+  virtual double TermValue() const = 0;      // edtTerm.Value; may throw EConvertError
+  virtual double PaymentValue() const = 0;   // edtPayment.Value
+  virtual int LoanStepIndex() const = 0;     // rgLoan.ItemIndex
+  virtual int RateStepIndex() const = 0;     // rgInterest.ItemIndex
+  virtual int PaymentStepIndex() const = 0;  // rgPayments.ItemIndex
 };
 
 // Inputs held as plain values, with the window's design values as defaults: the chart tool's, the

@@ -606,7 +606,8 @@ TEST_F(MainWindow, MenusPopUpAndSharedCommands) {
   };
   const Row rows[] = {
       {"File1", {Q("Prin&t Setup..."), Q("&Print"), Q("-"), Q("E&xit")}},
-      {"Loan1", {Q("&Schedule..."), Q("Compare &Offers..."), Q("-"), Q("&Copy Table"), Q("E&xport Table...")}},
+      {"Loan1",
+       {Q("&Schedule..."), Q("Compare &Offers..."), Q("-"), Q("&Copy Table"), Q("E&xport Table...")}},
       {"Internet1", {Q("&Tarrowby on the Web>"), Q("Contact Tarrowby by &Email>")}},
       {"TarrowbyontheWeb1",
        {Q("&Home Page"), Q("&Varnello Page"), Q("Tarrowby' Freeware Page"), Q("-"), Q("&Suggestion Box")}},
@@ -617,7 +618,8 @@ TEST_F(MainWindow, MenusPopUpAndSharedCommands) {
         Q("&About...")}},
       {"ContactTechSupportbyEmail1", {Q("help@maker.example.org")}},
       {"mnuPop",
-       {Q("&Print Preview"), Q("Schedule for this cell..."), Q("&Copy Table"), Q("&About..."), Q("-"), Q("E&xit")}},
+       {Q("&Print Preview"), Q("Schedule for this cell..."), Q("&Copy Table"), Q("&About..."), Q("-"),
+        Q("E&xit")}},
   };
   for (const Row& r : rows) EXPECT_EQ(Captions(Get<QMenu>(r.menu)), r.captions) << r.menu;
   EXPECT_EQ(Get<QAction>("Contents1")->shortcut(), QKeySequence(Qt::Key_F1));

@@ -30,7 +30,7 @@ class FakeFileDialogs : public IFileDialogs {
  public:
   SaveFileAnswer GetSaveFileName(QWidget* parent, const SaveFileRequest& request) override;
   bool PrinterSetup(QWidget* parent, QPrinter& printer) override;
-  SaveFileAnswer saveAnswer;            // what the save dialog returns
+  SaveFileAnswer saveAnswer;  // what the save dialog returns
   std::vector<SaveFileRequest> saveRequests;
   bool printerSetupAnswer = true;
   int printerSetupCalls = 0;
@@ -50,8 +50,8 @@ class FakeShell : public IShell {
   QStringList openedUrls;
   QStringList openedFiles;
   std::vector<StartedProgram> started;
-  bool accept = true;                   // what every call returns
-  QString tempFolder;                   // must end with a separator; set by the test
+  bool accept = true;  // what every call returns
+  QString tempFolder;  // must end with a separator; set by the test
 };
 
 class FakeHelp : public IHelp {

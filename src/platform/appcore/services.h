@@ -23,15 +23,15 @@ class IMessageBoxes {
 };
 
 struct SaveFileRequest {
-  QString proposedName;       // file name shown in the dialog
-  QStringList filters;        // "PDF files (*.pdf)", or as description|patterns: "Zipped File|*.ZIP"
-  int selectedFilter = 0;     // index into filters
+  QString proposedName;    // file name shown in the dialog
+  QStringList filters;     // "PDF files (*.pdf)", or as description|patterns: "Zipped File|*.ZIP"
+  int selectedFilter = 0;  // index into filters
 };
 
 struct SaveFileAnswer {
   bool accepted = false;
-  QString path;               // full path the user chose
-  int selectedFilter = 0;     // the filter entry selected when the dialog closed
+  QString path;            // full path the user chose
+  int selectedFilter = 0;  // the filter entry selected when the dialog closed
 };
 
 class IFileDialogs {
