@@ -232,10 +232,10 @@ void TfrmMain::ReadSavedValues() {
     double fallback;
     double CalcState::*field;
   };
-  const Key keys[] = {{"Loan", defaults::kLoan, &CalcState::LoanValue},
-                      {"Interest", defaults::kInterest, &CalcState::RateValue},
-                      {"Term", defaults::kTerm, &CalcState::TermValue},
-                      {"Payment", defaults::kPayment, &CalcState::PaymentValue}};
+  const Key keys[] = {{"Loan", DefaultValue(Input::Loan), &CalcState::LoanValue},
+                      {"Interest", DefaultValue(Input::Interest), &CalcState::RateValue},
+                      {"Term", DefaultValue(Input::Term), &CalcState::TermValue},
+                      {"Payment", DefaultValue(Input::Payment), &CalcState::PaymentValue}};
   for (const Key& key : keys) state_.*key.field = key.fallback;
   try {
     // A save cut short by a kill can leave its temporary copy beside the file.
