@@ -105,9 +105,7 @@ TfrmSchedule* AppController::ShowSchedule(int col, int row) {
     TfrmSchedule* schedule = frmSchedule_;
     ConnectGuarded(main, &TfrmMain::TableBuilt, schedule, [schedule] { schedule->Recompute(); });
   }
-  frmSchedule_->show();
-  frmSchedule_->raise();
-  frmSchedule_->activateWindow();
+  Present(frmSchedule_);
   return frmSchedule_;
 }
 
@@ -118,7 +116,7 @@ TfrmCompareOffers* AppController::ShowCompareOffers() {
       CreateWindow<TfrmCompareOffers>(services_, regional_, CentreOffer(frmMain_->State(), regional_),
                                       SettingsFilePath(programFolder_), frmMain_.get());
   frmCompareOffers_->setAttribute(Qt::WA_DeleteOnClose);
-  frmCompareOffers_->show();
+  Present(frmCompareOffers_);
   return frmCompareOffers_;
 }
 
@@ -135,5 +133,11 @@ TAboutBox* AppController::AboutBox() const { return AboutBox_; }
 TfrmDisclaim* AppController::frmDisclaim() const { return frmDisclaim_; }
 
 void AppController::Adopt(QWidget* window) { windows_.emplace_back(window); }
+
+void AppController::Present(QWidget* window) {
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
 
 }  // namespace vn

@@ -35,8 +35,11 @@ class TSplashScreen;
 // Qt::WA_DeleteOnClose):
 //   1. write the window class in src/app, one class per file, taking what it reads in its
 //      constructor (services(), frmMain()->ChartData(), Regional(), ...); it is a top-level window;
-//   2. add a Show...() member here that creates it once through CreateWindow<W>(...) and show()s it,
-//      keeping the returned pointer in a QPointer member (e.g. QPointer<TfrmSchedule> frmSchedule_);
+//   2. add a Show...() member here, as ShowSchedule() and ShowCompareOffers() are written: return null
+//      without a main window; keep the window in a QPointer member (QPointer<TfrmSchedule>
+//      frmSchedule_), made through CreateWindow<W>(...) with Qt::WA_DeleteOnClose; then either reuse
+//      the open one (Schedule: one window that follows the grid) or close it and make a fresh one
+//      (Compare Offers: each opening starts from the grid's centre); end with Present(window);
 //   3. give the main window a command whose handler calls app_->Show...() (see mnuFilePrintClick).
 class AppController {
  public:
@@ -52,7 +55,8 @@ class AppController {
   const QString& ProgramFolder() const { return programFolder_; }
   const RegionalSettings& Regional() const { return regional_; }
 
-  // The splash window, shown and raised at once; it hides itself when its timer ends.
+  // The splash window, shown and raised at once; it hides itself when its timer ends, or as soon as
+  // a message box or other dialog opens (a start-up error must not sit behind it).
   void ShowSplash();
   // The windows in their creation order: the main window (which builds the first table), the print
   // preview (a child of the main window) and the payment chart over the main window's values.
@@ -95,6 +99,8 @@ class AppController {
 
  private:
   void Adopt(QWidget* window);
+  // Shows a window made through CreateWindow above the others and gives it the focus.
+  static void Present(QWidget* window);
   void Wire();
 
   std::unique_ptr<IMessageBoxes> ownMessages_;

@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
     vn::TfrmMain* window = program->frmMain();
     vn::CentreOnScreenWhenShown(window);  // by its frame, known once shown
     window->show();
-    // Until its timer ends, the splash stays above the main window, also without a window manager.
+    // Until its timer ends (or a box opens), the splash stays above the main window, also without a
+    // window manager.
     if (vn::TSplashScreen* splash = program->SplashScreen(); splash && splash->isVisible()) splash->raise();
 
     // SIGTERM, SIGINT, SIGHUP and the end of the desktop session close the window, which saves the

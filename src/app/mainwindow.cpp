@@ -211,16 +211,31 @@ void TfrmMain::FormCreate(QObject* sender) {
   RecalculateTable(sender);
 }
 
+void TfrmMain::ConnectComponents() {
+  ConnectGuarded(edtLoan, &TNumEdit::OnExit, this, [this] { RecalculateTable(edtLoan); });
+  ConnectGuarded(edtPayment, &TNumEdit::OnExit, this, [this] { RecalculateTable(edtPayment); });
+  ConnectGuarded(edtTerm, &TFnpNumericEdit::OnExit, this, [this] { RecalculateTable(edtTerm); });
+  ConnectGuarded(edtInterest, &TFnpNumericEdit::OnExit, this, [this] { RecalculateTable(edtInterest); });
+  ConnectGuarded(edtTerm, &TFnpNumericEdit::OnInvalidEntry, this, [this] { edtTermInvalidEntry(edtTerm); });
+  ConnectGuarded(rgCalculate, &TRadioGroup::OnClick, this, [this] { rgCalculateClick(rgCalculate); });
+  ConnectGuarded(rgLoan, &TRadioGroup::OnClick, this, [this] { RecalculateTable(rgLoan); });
+  ConnectGuarded(rgInterest, &TRadioGroup::OnClick, this, [this] { RecalculateTable(rgInterest); });
+  ConnectGuarded(rgPayments, &TRadioGroup::OnClick, this, [this] { RecalculateTable(rgPayments); });
+  ConnectGuarded(grdTable, &TStringAlignGrid::OnClick, this, [this] { RecalculateTable(grdTable); });
+  ConnectGuarded(grdTable, &TStringAlignGrid::OnMouseMove, this,
+                 [this](Qt::KeyboardModifiers m, int x, int y) { grdTableMouseMove(grdTable, m, x, y); });
+}
+
 void TfrmMain::ReadSavedValues() {
   struct Key {
     const char* name;
     double fallback;
     double CalcState::*field;
   };
-  const Key keys[] = {{"Loan", defaults::kLoan, &CalcState::LoanValue},
-                      {"Interest", defaults::kInterest, &CalcState::RateValue},
-                      {"Term", defaults::kTerm, &CalcState::TermValue},
-                      {"Payment", defaults::kPayment, &CalcState::PaymentValue}};
+  const Key keys[] = {{"Loan", DefaultValue(Input::Loan), &CalcState::LoanValue},
+                      {"Interest", DefaultValue(Input::Interest), &CalcState::RateValue},
+                      {"Term", DefaultValue(Input::Term), &CalcState::TermValue},
+                      {"Payment", DefaultValue(Input::Payment), &CalcState::PaymentValue}};
   for (const Key& key : keys) state_.*key.field = key.fallback;
   try {
     // A save cut short by a kill can leave its temporary copy beside the file.
@@ -317,9 +332,7 @@ void TfrmMain::ApplyMakerSettings() {
 
 void TfrmMain::RecalculateTable(QObject*) {
   // Assistive tools name the grid after what it shows.
-  static const char* const kGridNames[] = {"Monthly payments", "Loan amounts", "Interest rates",
-                                           "Terms in months"};
-  if (const int m = rgCalculate->ItemIndex(); m >= 0 && m <= 3) grdTable->setAccessibleName(S(kGridNames[m]));
+  if (const ModeSpec* mode = ModeAt(rgCalculate->ItemIndex())) grdTable->setAccessibleName(S(mode->gridName));
   Inputs inputs(*this);
   Sink sink(*this);
   vn::RecalculateTable(inputs, state_, sink, rs_);
@@ -349,13 +362,13 @@ void TfrmMain::CleanGrid() {
 
 void TfrmMain::rgCalculateClick(QObject* sender) {
   const int m = rgCalculate->ItemIndex();
-  if (m < 0 || m > 3) return;
-  const ModeSpec& mode = kModes[static_cast<std::size_t>(m)];
+  const ModeSpec* spec = ModeAt(m);
+  if (!spec) return;
+  const ModeSpec& mode = *spec;
   QWidget* const rows[3] = {InputEdit(mode.rows[0]), InputEdit(mode.rows[1]), InputEdit(mode.rows[2])};
   QWidget* const hidden = InputEdit(mode.computed);
   TRadioGroup* const left = StepGroup(mode.left);
   TRadioGroup* const right = StepGroup(mode.right);
-  const int rowTops[3] = {21, 46, 71};
   QLabel* rowLabels[3] = {lbl1, lbl2, lbl3};
 
   state_.CalcMode = m;
@@ -365,16 +378,16 @@ void TfrmMain::rgCalculateClick(QObject* sender) {
   for (int i = 0; i < 3; ++i) SetRightAligned(rowLabels[i], S(RowCaption(mode.rows[i])));
   for (int i = 0; i < 3; ++i) {
     rows[i]->show();
-    rows[i]->move(50, rowTops[i]);
+    rows[i]->move(mainwindow::kInputLeft, mainwindow::kRowTops[i]);
     SetTabOrder(rows[i], i);
     rows[i]->setAccessibleName(rowLabels[i]->text());
     rowLabels[i]->setBuddy(rows[i]);
   }
   ApplyTabOrder();
   left->show();
-  left->move(284, 14);
+  left->move(mainwindow::kLeftGroupAt);
   right->show();
-  right->move(451, 14);
+  right->move(mainwindow::kRightGroupAt);
   lblLeft->setText(S(StepCaption(mode.left)));
   lblLeft->adjustSize();
   lblRight->setText(S(StepCaption(mode.right)));
@@ -402,11 +415,9 @@ void TfrmMain::AppOnException(QObject* sender, std::exception_ptr e) {
   std::exception_ptr again;
   if (math) {
     ShowInformation(S(kMathErrorText));
-    const int m = rgCalculate->ItemIndex();
-    if (m >= 0 && m <= 3) {
-      const ModeSpec& mode = kModes[static_cast<std::size_t>(m)];
-      for (Input input : mode.reset) SetInputValue(input, DefaultValue(input));
-      InputEdit(mode.focusAfterReset)->setFocus(Qt::OtherFocusReason);
+    if (const ModeSpec* mode = ModeAt(rgCalculate->ItemIndex())) {
+      for (Input input : mode->reset) SetInputValue(input, DefaultValue(input));
+      InputEdit(mode->focusAfterReset)->setFocus(Qt::OtherFocusReason);
     }
     CleanGrid();
     // The table from the reset inputs. Should that fail too, it is reported once more below,
@@ -457,10 +468,9 @@ void TfrmMain::ApplicationActivate(QObject*) {
 }
 
 void TfrmMain::FormActivate(QObject*) {
-  if (rgCalculate->ItemIndex() == 1)
-    edtPayment->setFocus(Qt::OtherFocusReason);
-  else
-    edtLoan->setFocus(Qt::OtherFocusReason);
+  // The first input row of the mode.
+  const ModeSpec* mode = ModeAt(rgCalculate->ItemIndex());
+  InputEdit(mode ? mode->rows[0] : Input::Loan)->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMain::changeEvent(QEvent* event) {
@@ -480,10 +490,7 @@ void TfrmMain::changeEvent(QEvent* event) {
 }
 
 void TfrmMain::grdTableMouseMove(QObject*, Qt::KeyboardModifiers, int, int) {
-  static const char* const hints[] = {
-      " Grid is displaying Payment Amounts", " Grid is displaying Loan Amounts",
-      " Grid is displaying Interest Rates", " Grid is displaying Term in Months"};
-  if (state_.CalcMode >= 0 && state_.CalcMode <= 3) grdTable->SetHint(S(hints[state_.CalcMode]));
+  if (const ModeSpec* mode = ModeAt(state_.CalcMode)) grdTable->SetHint(S(mode->gridHint));
 }
 
 void TfrmMain::mnuFileExitClick(QObject*) { close(); }

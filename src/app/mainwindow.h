@@ -201,10 +201,13 @@ class TfrmMain : public QMainWindow, public ExceptionHandler {
   class Inputs;
   class Sink;
   class Chart;
+  struct Design;  // the components' design data, in mainwindow_layout.cpp
   void BuildNonVisualComponents();
   void ApplyMakerSettings();
   void BuildComponents();
   void BuildMenus();
+  // The handlers of the components' events (after BuildComponents).
+  void ConnectComponents();
   void ApplyTabOrder();
   void ReadSavedValues();
   void ReadMakerSettings();

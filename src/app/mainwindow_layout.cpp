@@ -1,7 +1,6 @@
-// The main window's components: their positions, captions, fonts, menus and tab order, built once.
+// The main window's components: their positions, captions, fonts, menus and tab order, as design
+// tables read by short builders. The behaviour (handlers, recalculation) is in mainwindow.cpp.
 // Label1, Label7, Panel1, Panel2, StatusBar1: designer-style names, kept as the window's design gives them.
-#include "app/mainwindow.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
@@ -11,8 +10,12 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <algorithm>
+#include <array>
+#include <map>
+#include <string>
 #include <vector>
 
+#include "app/mainwindow.h"
 #include "app/mainwindow_parts.h"
 #include "engine/defaults.h"
 #include "engine/modes.h"
@@ -33,24 +36,227 @@ namespace {
 using mainwindow::S;
 using mainwindow::SetTabOrder;
 
+using Handler = void (TfrmMain::*)(QObject*);
+
+// A command: menu items, pop-up items and toolbar buttons share it.
+struct ActionSpec {
+  QAction* TfrmMain::*member;
+  const char* name;
+  const char* caption;
+  Handler handler;
+  const char* icon;      // also the toolbar button's picture; null for none
+  const char* shortcut;  // portable key text; null for none
+  bool applicationWide;  // the shortcut works in every window of the program
+  bool enabled;          // at creation; the print commands wait for the first table
+};
+
+struct ButtonSpec {
+  TExplorerButton* TfrmMain::*member;
+  const char* name;
+  QAction* TfrmMain::*action;
+  const char* hint;
+  int left;
+};
+
+struct LabelSpec {
+  QLabel* TfrmMain::*member;
+  const char* name;
+  const char* caption;
+  int left, top;
+  bool rightAligned;  // keeps its right edge when the modes change its caption
+};
+
+// An input: a currency edit (TNumEdit) or a numeric edit with its decimals (TFnpNumericEdit).
+struct InputSpec {
+  Input input;
+  TNumEdit* TfrmMain::*currency;
+  TFnpNumericEdit* TfrmMain::*numeric;
+  const char* name;
+  QRect place;
+  const char* hint;
+  int decimals;    // numeric edits only
+  bool termRange;  // limited to the terms the tables can use
+  bool visible;    // at creation, in the default mode
+  int tabOrder;
+};
+
+struct GroupSpec {
+  TRadioGroup* TfrmMain::*member;
+  const char* name;
+  std::array<const char*, 9> items;  // ends at the first null
+  int columns;
+  QRect place;
+  const char* hint;
+  int tabOrder;
+  int itemIndex;
+  bool visible;
+};
+
+enum class Entry { Menu, Command, Separator };
+
+// A menu bar or pop-up entry, in order; `parent` is the object name of the menu it goes into
+// ("MainMenu1": the menu bar). A command takes its shared action when `action` is set, else a
+// new one of `name`, `caption` and `handler`.
+struct MenuSpec {
+  Entry entry;
+  const char* parent;
+  const char* name;
+  const char* caption;
+  QAction* TfrmMain::*action;
+  Handler handler;
+};
+
 constexpr int kClientWidth = 612;
 constexpr int kClientHeight = 404;
 
-QLabel* NewLabel(QWidget* parent, const QString& caption, int left, int top) {
-  auto* label = new QLabel(caption, parent);
-  label->move(left, top);
-  label->adjustSize();
-  return label;
-}
-
-QLabel* NewRightAlignedLabel(QWidget* parent, const QString& caption, int left, int top) {
-  QLabel* label = NewLabel(parent, caption, left, top);
-  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  label->setProperty("rightEdge", left + label->width());
-  return label;
-}
-
 }  // namespace
+
+struct TfrmMain::Design {
+  static constexpr QRect kToolbarBand{0, 0, 612, 32};
+  static constexpr QRect kInputBand{0, 32, 612, 97};
+  static constexpr QRect kGrid{0, 129, 612, 257};
+  static constexpr QRect kStatusBar{0, 385, 612, 19};
+  static constexpr int kButtonTop = 4;
+  static constexpr int kButtonSize = 24;
+  static constexpr int kGridColumnWidth = 75;
+  static constexpr int kGridRowHeight = 20;
+
+  // clang-format off
+  static constexpr ActionSpec kActions[] = {
+      {&TfrmMain::actPrintSetup, "mnuFilePrintSetup", "Prin&t Setup...", &TfrmMain::mnuFilePrinterSetupClick,
+       ":/images/tb_printsetup.svg", nullptr, false, true},
+      {&TfrmMain::actPrint, "mnuFilePrint", "&Print", &TfrmMain::mnuFilePrintClick,
+       ":/images/tb_print.svg", nullptr, false, false},
+      {&TfrmMain::actPopPrint, "mnuPopPrint", "&Print Preview", &TfrmMain::mnuFilePrintClick,
+       nullptr, nullptr, false, false},
+      {&TfrmMain::actExit, "mnuFileExit", "E&xit", &TfrmMain::mnuFileExitClick,
+       ":/images/tb_exit.svg", nullptr, false, true},
+      {&TfrmMain::actHelpContents, "Contents1", "&Contents", &TfrmMain::mnuHelpContentsClick,
+       ":/images/tb_help.svg", "F1", true, true},
+      {&TfrmMain::actUpdate, "mnuHelpUpdate", "Check for &Update ...", &TfrmMain::ShowUpdate,
+       ":/images/tb_update.svg", nullptr, false, true},
+      {&TfrmMain::actAbout, "About1", "&About...", &TfrmMain::ShowAbout,
+       nullptr, nullptr, false, true},
+      {&TfrmMain::actDisclaim, "mnuHelpDisclaim", "&Disclaimer", &TfrmMain::ShowDisclaim,
+       ":/images/tb_disclaim.svg", nullptr, false, true},
+      {&TfrmMain::actSchedule, "mnuLoanSchedule", "&Schedule...", &TfrmMain::mnuLoanScheduleClick,
+       nullptr, "Ctrl+D", false, true},
+      {&TfrmMain::actPopSchedule, "mnuPopSchedule", "Schedule for this cell...", &TfrmMain::mnuPopScheduleClick,
+       nullptr, nullptr, false, true},
+      {&TfrmMain::actCopyTable, "mnuLoanCopyTable", "&Copy Table", &TfrmMain::mnuLoanCopyTableClick,
+       nullptr, nullptr, false, false},
+      {&TfrmMain::actExportTable, "mnuLoanExportTable", "E&xport Table...", &TfrmMain::mnuLoanExportTableClick,
+       nullptr, nullptr, false, false},
+  };
+
+  static constexpr ButtonSpec kButtons[] = {
+      {&TfrmMain::btnPrint,        "btnPrint",        &TfrmMain::actPrint,        " Print ...",             10},
+      {&TfrmMain::btnPrinterSetup, "btnPrinterSetup", &TfrmMain::actPrintSetup,   " Printer Setup ...",     42},
+      {&TfrmMain::btnDisclaim,     "btnDisclaim",     &TfrmMain::actDisclaim,     " Disclaimer ...",        74},
+      {&TfrmMain::btnUpdate,       "btnUpdate",       &TfrmMain::actUpdate,       " Check for Updates ...", 106},
+      {&TfrmMain::btnHelp,         "btnHelp",         &TfrmMain::actHelpContents, " Help ...",              138},
+      {&TfrmMain::btnExit,         "btnExit",         &TfrmMain::actExit,         " Exit",                  579},
+  };
+
+  static constexpr LabelSpec kLabels[] = {
+      {&TfrmMain::Label1,   "Label1",   "Loan Variables:",             50,  2,  false},
+      {&TfrmMain::Label7,   "Label7",   "Calculate:",                  165, 2,  false},
+      {&TfrmMain::lblLeft,  "lblLeft",  "Increment Loan Amounts By:",  284, 2,  false},
+      {&TfrmMain::lblRight, "lblRight", "Increment Interest Rates By:", 451, 2, false},
+      {&TfrmMain::lbl1,     "lbl1",     "Loan",                        22,  25, true},
+      {&TfrmMain::lbl2,     "lbl2",     "Months",                      11,  50, true},
+      {&TfrmMain::lbl3,     "lbl3",     "Rate",                        24,  75, true},
+  };
+
+  static constexpr InputSpec kInputs[] = {
+      {Input::Loan,     &TfrmMain::edtLoan,    nullptr,               "edtLoan",     {50, 21, 105, 21},
+       " Enter the amount of the loan",          0, false, true,  0},
+      {Input::Term,     nullptr,               &TfrmMain::edtTerm,    "edtTerm",     {50, 46, 105, 21},
+       "Enter the term of the loan in months",   0, true,  true,  1},
+      {Input::Interest, nullptr,               &TfrmMain::edtInterest, "edtInterest", {50, 71, 105, 21},
+       " Enter the interest rate",               3, false, true,  2},
+      {Input::Payment,  &TfrmMain::edtPayment, nullptr,               "edtPayment",  {31, 56, 105, 21},
+       " Enter the monthly payment amount",      0, false, false, 3},
+  };
+
+  static constexpr GroupSpec kGroups[] = {
+      {&TfrmMain::rgCalculate, "rgCalculate",
+       {"PMT (P && I)", "Loans", "Rates", "Term (months)"}, 1, {165, 15, 102, 78},
+       " Click the radio button of the variable to be calculated and displayed in the grid.", 7,
+       defaults::kCalcMode, true},
+      {&TfrmMain::rgLoan, "rgLoan",
+       {"100", "250", "500", "1000", "2000", "2500", "3000", "4000", "5000"}, 3, {284, 15, 150, 78},
+       " Click the radio button of the loan amount increment to use for calculations", 5,
+       defaults::kLoanStep, true},
+      {&TfrmMain::rgInterest, "rgInterest",
+       {"1/8's", "1/4's", "3/8's", "1/2's", "5/8's", "3/4's", "7/8's", "1 %"}, 3, {451, 15, 150, 78},
+       " Click the radio button of the interest rate increment to use for calculations", 4,
+       defaults::kRateStep, true},
+      {&TfrmMain::rgPayments, "rgPayments",
+       {"10", "25", "50", "75", "100", "125", "150", "175", "200"}, 3, {276, 15, 150, 78},
+       " Click the radio button of the payment increment to use for calculations", 6,
+       defaults::kPaymentStep, false},
+  };
+
+  static constexpr MenuSpec kMenus[] = {
+      {Entry::Menu,      "MainMenu1", "File1", "&File", nullptr, nullptr},
+      {Entry::Command,   "File1", nullptr, nullptr, &TfrmMain::actPrintSetup, nullptr},
+      {Entry::Command,   "File1", nullptr, nullptr, &TfrmMain::actPrint, nullptr},
+      {Entry::Separator, "File1", nullptr, nullptr, nullptr, nullptr},
+      {Entry::Command,   "File1", nullptr, nullptr, &TfrmMain::actExit, nullptr},
+
+      {Entry::Menu,      "MainMenu1", "Loan1", "&Loan", nullptr, nullptr},
+      {Entry::Command,   "Loan1", nullptr, nullptr, &TfrmMain::actSchedule, nullptr},
+      {Entry::Command,   "Loan1", "mnuLoanCompareOffers", "Compare &Offers...", nullptr,
+       &TfrmMain::mnuLoanCompareOffersClick},
+      {Entry::Separator, "Loan1", nullptr, nullptr, nullptr, nullptr},
+      {Entry::Command,   "Loan1", nullptr, nullptr, &TfrmMain::actCopyTable, nullptr},
+      {Entry::Command,   "Loan1", nullptr, nullptr, &TfrmMain::actExportTable, nullptr},
+
+      {Entry::Menu,      "MainMenu1", "Internet1", "&Internet", nullptr, nullptr},
+      {Entry::Menu,      "Internet1", "TarrowbyontheWeb1", "&Tarrowby on the Web", nullptr, nullptr},
+      {Entry::Command,   "TarrowbyontheWeb1", "mnuInternetWebHome", "&Home Page", nullptr,
+       &TfrmMain::mnuInternetWebHomeClick},
+      {Entry::Command,   "TarrowbyontheWeb1", "mnuInternetWebApplication", "&Varnello Page", nullptr,
+       &TfrmMain::mnuInternetWebApplicationClick},
+      {Entry::Command,   "TarrowbyontheWeb1", "mnuInternetWebFreeware", "Tarrowby' Freeware Page", nullptr,
+       &TfrmMain::mnuInternetWebFreewareClick},
+      {Entry::Separator, "TarrowbyontheWeb1", nullptr, nullptr, nullptr, nullptr},
+      {Entry::Command,   "TarrowbyontheWeb1", "SuggestionBox1", "&Suggestion Box", nullptr,
+       &TfrmMain::mnuInternetWebSuggestClick},
+      {Entry::Menu,      "Internet1", "ContactTarrowbybyEmail1", "Contact Tarrowby by &Email", nullptr, nullptr},
+      {Entry::Command,   "ContactTarrowbybyEmail1", "SendSuggestions1", "&Send Suggestions", nullptr,
+       &TfrmMain::mnuInternetEmailSuggestClick},
+      {Entry::Command,   "ContactTarrowbybyEmail1", "ContactTechSupport1", "Contact &Tech Support", nullptr,
+       &TfrmMain::mnuInternetEmailSupportClick},
+
+      {Entry::Menu,      "MainMenu1", "Help1", "&Help", nullptr, nullptr},
+      {Entry::Command,   "Help1", nullptr, nullptr, &TfrmMain::actHelpContents, nullptr},
+      {Entry::Separator, "Help1", nullptr, nullptr, nullptr, nullptr},
+      {Entry::Command,   "Help1", "SearchforHelpOn1", "&Search for Help On...", nullptr,
+       &TfrmMain::mnuHelpSearchClick},
+      {Entry::Command,   "Help1", "HowtoUseHelp1", "&How to Use Help", nullptr, &TfrmMain::mnuHelpHowClick},
+      {Entry::Separator, "Help1", nullptr, nullptr, nullptr, nullptr},
+      {Entry::Menu,      "Help1", "ContactTechSupportbyEmail1", "Contact Tech Support by &Email", nullptr, nullptr},
+      // Its caption is the support address, known once the settings file has been read (FormCreate).
+      {Entry::Command,   "ContactTechSupportbyEmail1", "mnuHelpEmailSupportAddress", nullptr, nullptr,
+       &TfrmMain::mnuInternetEmailSupportClick},
+      {Entry::Separator, "Help1", nullptr, nullptr, nullptr, nullptr},
+      {Entry::Command,   "Help1", nullptr, nullptr, &TfrmMain::actUpdate, nullptr},
+      {Entry::Separator, "Help1", nullptr, nullptr, nullptr, nullptr},
+      // The toolbar button's command, reachable from the keyboard too.
+      {Entry::Command,   "Help1", nullptr, nullptr, &TfrmMain::actDisclaim, nullptr},
+      {Entry::Command,   "Help1", nullptr, nullptr, &TfrmMain::actAbout, nullptr},
+
+      {Entry::Command,   "mnuPop", nullptr, nullptr, &TfrmMain::actPopPrint, nullptr},
+      {Entry::Command,   "mnuPop", nullptr, nullptr, &TfrmMain::actPopSchedule, nullptr},
+      {Entry::Command,   "mnuPop", nullptr, nullptr, &TfrmMain::actCopyTable, nullptr},
+      {Entry::Command,   "mnuPop", nullptr, nullptr, &TfrmMain::actAbout, nullptr},
+      {Entry::Separator, "mnuPop", nullptr, nullptr, nullptr, nullptr},
+      {Entry::Command,   "mnuPop", nullptr, nullptr, &TfrmMain::actExit, nullptr},
+  };
+  // clang-format on
+};
 
 QAction* TfrmMain::NewAction(const char* name, const QString& caption, void (TfrmMain::*handler)(QObject*)) {
   auto* action = new QAction(caption, this);
@@ -75,50 +281,26 @@ void TfrmMain::BuildComponents() {
   setCentralWidget(client);
 
   // Commands first: the toolbar buttons take their pictures and states from them.
-  actPrintSetup = NewAction("mnuFilePrintSetup", S("Prin&t Setup..."), &TfrmMain::mnuFilePrinterSetupClick);
-  actPrint = NewAction("mnuFilePrint", S("&Print"), &TfrmMain::mnuFilePrintClick);
-  actPopPrint = NewAction("mnuPopPrint", S("&Print Preview"), &TfrmMain::mnuFilePrintClick);
-  actExit = NewAction("mnuFileExit", S("E&xit"), &TfrmMain::mnuFileExitClick);
-  actHelpContents = NewAction("Contents1", S("&Contents"), &TfrmMain::mnuHelpContentsClick);
-  actHelpContents->setShortcut(QKeySequence(Qt::Key_F1));
-  actHelpContents->setShortcutContext(Qt::ApplicationShortcut);
-  actUpdate = NewAction("mnuHelpUpdate", S("Check for &Update ..."), &TfrmMain::ShowUpdate);
-  actAbout = NewAction("About1", S("&About..."), &TfrmMain::ShowAbout);
-  actDisclaim = NewAction("mnuHelpDisclaim", S("&Disclaimer"), &TfrmMain::ShowDisclaim);
-  actPrint->setIcon(QIcon(S(":/images/tb_print.svg")));
-  actPrintSetup->setIcon(QIcon(S(":/images/tb_printsetup.svg")));
-  actDisclaim->setIcon(QIcon(S(":/images/tb_disclaim.svg")));
-  actUpdate->setIcon(QIcon(S(":/images/tb_update.svg")));
-  actHelpContents->setIcon(QIcon(S(":/images/tb_help.svg")));
-  actExit->setIcon(QIcon(S(":/images/tb_exit.svg")));
-  actSchedule = NewAction("mnuLoanSchedule", S("&Schedule..."), &TfrmMain::mnuLoanScheduleClick);
-  actSchedule->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-  actPopSchedule =
-      NewAction("mnuPopSchedule", S("Schedule for this cell..."), &TfrmMain::mnuPopScheduleClick);
-  actCopyTable = NewAction("mnuLoanCopyTable", S("&Copy Table"), &TfrmMain::mnuLoanCopyTableClick);
-  actExportTable = NewAction("mnuLoanExportTable", S("E&xport Table..."), &TfrmMain::mnuLoanExportTableClick);
-  // The print commands are off until the first table allows them; Copy and Export Table with them.
-  actPrint->setEnabled(false);
-  actPopPrint->setEnabled(false);
-  actCopyTable->setEnabled(false);
-  actExportTable->setEnabled(false);
+  for (const ActionSpec& d : Design::kActions) {
+    QAction* action = NewAction(d.name, S(d.caption), d.handler);
+    if (d.icon) action->setIcon(QIcon(S(d.icon)));
+    if (d.shortcut) action->setShortcut(QKeySequence(S(d.shortcut), QKeySequence::PortableText));
+    if (d.applicationWide) action->setShortcutContext(Qt::ApplicationShortcut);
+    action->setEnabled(d.enabled);
+    this->*d.member = action;
+  }
 
   // Toolbar band.
   Panel2 = new QFrame(client);
   Panel2->setObjectName(S("Panel2"));
   Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  Panel2->setGeometry(0, 0, 612, 32);
-  auto button = [this](TExplorerButton*& b, const char* name, QAction* action, const char* hint, int left) {
-    b = new TExplorerButton(action, S(hint), Panel2);
-    b->setObjectName(S(name));
-    b->setGeometry(left, 4, 24, 24);
-  };
-  button(btnPrint, "btnPrint", actPrint, " Print ...", 10);
-  button(btnPrinterSetup, "btnPrinterSetup", actPrintSetup, " Printer Setup ...", 42);
-  button(btnDisclaim, "btnDisclaim", actDisclaim, " Disclaimer ...", 74);
-  button(btnUpdate, "btnUpdate", actUpdate, " Check for Updates ...", 106);
-  button(btnHelp, "btnHelp", actHelpContents, " Help ...", 138);
-  button(btnExit, "btnExit", actExit, " Exit", 579);
+  Panel2->setGeometry(Design::kToolbarBand);
+  for (const ButtonSpec& d : Design::kButtons) {
+    auto* button = new TExplorerButton(this->*d.action, S(d.hint), Panel2);
+    button->setObjectName(S(d.name));
+    button->setGeometry(d.left, Design::kButtonTop, Design::kButtonSize, Design::kButtonSize);
+    this->*d.member = button;
+  }
 
   lblCompany = new QLabel(S("Tarrowby Software"), Panel2);
   lblCompany->setObjectName(S("lblCompany"));
@@ -135,88 +317,60 @@ void TfrmMain::BuildComponents() {
   Panel1 = new QFrame(client);
   Panel1->setObjectName(S("Panel1"));
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  Panel1->setGeometry(0, 32, 612, 97);
-  Label1 = NewLabel(Panel1, S("Loan Variables:"), 50, 2);
-  Label7 = NewLabel(Panel1, S("Calculate:"), 165, 2);
-  lblLeft = NewLabel(Panel1, S("Increment Loan Amounts By:"), 284, 2);
-  lblRight = NewLabel(Panel1, S("Increment Interest Rates By:"), 451, 2);
-  lbl1 = NewRightAlignedLabel(Panel1, S("Loan"), 22, 25);
-  lbl2 = NewRightAlignedLabel(Panel1, S("Months"), 11, 50);
-  lbl3 = NewRightAlignedLabel(Panel1, S("Rate"), 24, 75);
-  Label1->setObjectName(S("Label1"));
-  Label7->setObjectName(S("Label7"));
-  lblLeft->setObjectName(S("lblLeft"));
-  lblRight->setObjectName(S("lblRight"));
-  lbl1->setObjectName(S("lbl1"));
-  lbl2->setObjectName(S("lbl2"));
-  lbl3->setObjectName(S("lbl3"));
+  Panel1->setGeometry(Design::kInputBand);
+  for (const LabelSpec& d : Design::kLabels) {
+    auto* label = new QLabel(S(d.caption), Panel1);
+    label->setObjectName(S(d.name));
+    label->move(d.left, d.top);
+    label->adjustSize();
+    if (d.rightAligned) {
+      label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      label->setProperty("rightEdge", d.left + label->width());
+    }
+    this->*d.member = label;
+  }
 
-  edtLoan = new TNumEdit(Panel1, rs_);
-  edtLoan->setObjectName(S("edtLoan"));
-  edtLoan->setGeometry(50, 21, 105, 21);
-  SetControlHint(edtLoan, S(" Enter the amount of the loan"));
-  edtLoan->SetValue(defaults::kLoan);
-  SetTabOrder(edtLoan, 0);
+  for (const InputSpec& d : Design::kInputs) {
+    QWidget* edit = nullptr;
+    if (d.currency) {
+      auto* e = new TNumEdit(Panel1, rs_);
+      e->SetValue(DefaultValue(d.input));
+      this->*d.currency = e;
+      edit = e;
+    } else {
+      auto* e = new TFnpNumericEdit(Panel1, rs_);
+      e->SetDecimals(d.decimals);
+      e->SetValue(DefaultValue(d.input));
+      if (d.termRange) e->SetRange(0, kMaxTermMonths);
+      this->*d.numeric = e;
+      edit = e;
+    }
+    edit->setObjectName(S(d.name));
+    edit->setGeometry(d.place);
+    SetControlHint(edit, S(d.hint));
+    if (!d.visible) edit->hide();
+    SetTabOrder(edit, d.tabOrder);
+    // Named by its row caption, which follows the input from row to row.
+    edit->setAccessibleName(S(RowCaption(d.input)));
+  }
 
-  edtTerm = new TFnpNumericEdit(Panel1, rs_);
-  edtTerm->setObjectName(S("edtTerm"));
-  edtTerm->setGeometry(50, 46, 105, 21);
-  SetControlHint(edtTerm, S("Enter the term of the loan in months"));
-  edtTerm->SetDecimals(0);
-  edtTerm->SetValue(defaults::kTerm);
-  edtTerm->SetRange(0, kMaxTermMonths);  // the terms the tables can use
-  SetTabOrder(edtTerm, 1);
-
-  edtInterest = new TFnpNumericEdit(Panel1, rs_);
-  edtInterest->setObjectName(S("edtInterest"));
-  edtInterest->setGeometry(50, 71, 105, 21);
-  SetControlHint(edtInterest, S(" Enter the interest rate"));
-  edtInterest->SetDecimals(3);
-  edtInterest->SetValue(defaults::kInterest);
-  SetTabOrder(edtInterest, 2);
-
-  edtPayment = new TNumEdit(Panel1, rs_);
-  edtPayment->setObjectName(S("edtPayment"));
-  edtPayment->setGeometry(31, 56, 105, 21);
-  SetControlHint(edtPayment, S(" Enter the monthly payment amount"));
-  edtPayment->SetValue(defaults::kPayment);
-  edtPayment->hide();
-  SetTabOrder(edtPayment, 3);
-
-  // Each input is named by its row caption, which follows the input from row to row.
-  for (Input input : {Input::Loan, Input::Term, Input::Interest, Input::Payment})
-    InputEdit(input)->setAccessibleName(S(RowCaption(input)));
-
-  auto group = [this](TRadioGroup*& g, const char* name, QStringList items, int columns, QRect place,
-                      const char* hint, int tabOrder) {
-    g = new TRadioGroup(Panel1);
-    g->setObjectName(S(name));
-    g->setGeometry(place);
-    g->SetColumns(columns);
-    g->SetItems(items);
-    SetControlHint(g, S(hint));
-    SetTabOrder(g, tabOrder);
-  };
-  group(rgCalculate, "rgCalculate", {S("PMT (P && I)"), S("Loans"), S("Rates"), S("Term (months)")}, 1,
-        QRect(165, 15, 102, 78),
-        " Click the radio button of the variable to be calculated and displayed in the grid.", 7);
-  group(rgLoan, "rgLoan",
-        {S("100"), S("250"), S("500"), S("1000"), S("2000"), S("2500"), S("3000"), S("4000"), S("5000")}, 3,
-        QRect(284, 15, 150, 78),
-        " Click the radio button of the loan amount increment to use for calculations", 5);
-  group(rgInterest, "rgInterest",
-        {S("1/8's"), S("1/4's"), S("3/8's"), S("1/2's"), S("5/8's"), S("3/4's"), S("7/8's"), S("1 %")}, 3,
-        QRect(451, 15, 150, 78),
-        " Click the radio button of the interest rate increment to use for calculations", 4);
-  group(rgPayments, "rgPayments",
-        {S("10"), S("25"), S("50"), S("75"), S("100"), S("125"), S("150"), S("175"), S("200")}, 3,
-        QRect(276, 15, 150, 78), " Click the radio button of the payment increment to use for calculations",
-        6);
-  rgCalculate->SetItemIndex(defaults::kCalcMode);
-  rgLoan->SetItemIndex(defaults::kLoanStep);
-  rgInterest->SetItemIndex(defaults::kRateStep);
-  rgPayments->SetItemIndex(defaults::kPaymentStep);
-  rgPayments->hide();
+  for (const GroupSpec& d : Design::kGroups) {
+    auto* group = new TRadioGroup(Panel1);
+    group->setObjectName(S(d.name));
+    group->setGeometry(d.place);
+    group->SetColumns(d.columns);
+    QStringList items;
+    for (const char* item : d.items)
+      if (item) items << S(item);
+    group->SetItems(items);
+    SetControlHint(group, S(d.hint));
+    SetTabOrder(group, d.tabOrder);
+    this->*d.member = group;
+  }
+  for (const GroupSpec& d : Design::kGroups) {
+    (this->*d.member)->SetItemIndex(d.itemIndex);
+    if (!d.visible) (this->*d.member)->hide();
+  }
   rgCalculate->setAccessibleName(S("Calculate"));
   for (Step step : {Step::Loan, Step::Rate, Step::Payment})
     StepGroup(step)->setAccessibleName(S(StepCaption(step)));
@@ -225,18 +379,18 @@ void TfrmMain::BuildComponents() {
   grdTable = new TStringAlignGrid(kGridColumns, kGridRows, client);
   grdTable->viewport()->installEventFilter(this);  // double-click opens the schedule of a cell
   grdTable->setObjectName(S("grdTable"));
-  grdTable->setGeometry(0, 129, 612, 257);
-  for (int c = 0; c < kGridColumns; ++c) grdTable->SetColumnWidth(c, 75);
-  grdTable->SetDefaultRowHeight(20);
+  grdTable->setGeometry(Design::kGrid);
+  for (int c = 0; c < kGridColumns; ++c) grdTable->SetColumnWidth(c, Design::kGridColumnWidth);
+  grdTable->SetDefaultRowHeight(Design::kGridRowHeight);
   grdTable->SetSelectedCellColor(Qt::yellow);
   grdTable->SetSelectedFontColor(Qt::red);
-  grdTable->setAccessibleName(S("Monthly payments"));
+  grdTable->setAccessibleName(S(kModes[defaults::kCalcMode].gridName));
 
   // Status bar, inside the client area like the other bands.
   StatusBar1 = new QStatusBar(client);
   StatusBar1->setObjectName(S("StatusBar1"));
   StatusBar1->setSizeGripEnabled(false);
-  StatusBar1->setGeometry(0, 385, 612, 19);
+  StatusBar1->setGeometry(Design::kStatusBar);
   // The design's face where the desktop has it, else the face of its metrics: fontconfig would put a
   // much wider face in its place.
   QFont statusFont;
@@ -248,19 +402,7 @@ void TfrmMain::BuildComponents() {
   StatusBar1->setPalette(statusPalette);
   StatusBar1->showMessage(S(" Welcome to Tarrowby Software's Varnello!"));
 
-  // Handlers.
-  ConnectGuarded(edtLoan, &TNumEdit::OnExit, this, [this] { RecalculateTable(edtLoan); });
-  ConnectGuarded(edtPayment, &TNumEdit::OnExit, this, [this] { RecalculateTable(edtPayment); });
-  ConnectGuarded(edtTerm, &TFnpNumericEdit::OnExit, this, [this] { RecalculateTable(edtTerm); });
-  ConnectGuarded(edtInterest, &TFnpNumericEdit::OnExit, this, [this] { RecalculateTable(edtInterest); });
-  ConnectGuarded(edtTerm, &TFnpNumericEdit::OnInvalidEntry, this, [this] { edtTermInvalidEntry(edtTerm); });
-  ConnectGuarded(rgCalculate, &TRadioGroup::OnClick, this, [this] { rgCalculateClick(rgCalculate); });
-  ConnectGuarded(rgLoan, &TRadioGroup::OnClick, this, [this] { RecalculateTable(rgLoan); });
-  ConnectGuarded(rgInterest, &TRadioGroup::OnClick, this, [this] { RecalculateTable(rgInterest); });
-  ConnectGuarded(rgPayments, &TRadioGroup::OnClick, this, [this] { RecalculateTable(rgPayments); });
-  ConnectGuarded(grdTable, &TStringAlignGrid::OnClick, this, [this] { RecalculateTable(grdTable); });
-  ConnectGuarded(grdTable, &TStringAlignGrid::OnMouseMove, this,
-                 [this](Qt::KeyboardModifiers m, int x, int y) { grdTableMouseMove(grdTable, m, x, y); });
+  ConnectComponents();
 
   // Mouse moves reach every control, so that the hint follows the mouse.
   client->setMouseTracking(true);
@@ -272,66 +414,31 @@ void TfrmMain::BuildMenus() {
   bar->setFont(QApplication::font());  // the menus keep the desktop's font, not the window's
   bar->setObjectName(S("MainMenu1"));
 
-  QMenu* file = bar->addMenu(S("&File"));
-  file->setObjectName(S("File1"));
-  file->addAction(actPrintSetup);
-  file->addAction(actPrint);
-  file->addSeparator();
-  file->addAction(actExit);
-
-  QMenu* loan = bar->addMenu(S("&Loan"));
-  loan->setObjectName(S("Loan1"));
-  loan->addAction(actSchedule);
-  loan->addAction(
-      NewAction("mnuLoanCompareOffers", S("Compare &Offers..."), &TfrmMain::mnuLoanCompareOffersClick));
-  loan->addSeparator();
-  loan->addAction(actCopyTable);
-  loan->addAction(actExportTable);
-
-  QMenu* internet = bar->addMenu(S("&Internet"));
-  internet->setObjectName(S("Internet1"));
-  QMenu* web = internet->addMenu(S("&Tarrowby on the Web"));
-  web->setObjectName(S("TarrowbyontheWeb1"));
-  web->addAction(NewAction("mnuInternetWebHome", S("&Home Page"), &TfrmMain::mnuInternetWebHomeClick));
-  web->addAction(
-      NewAction("mnuInternetWebApplication", S("&Varnello Page"), &TfrmMain::mnuInternetWebApplicationClick));
-  web->addAction(NewAction("mnuInternetWebFreeware", S("Tarrowby' Freeware Page"),
-                           &TfrmMain::mnuInternetWebFreewareClick));
-  web->addSeparator();
-  web->addAction(NewAction("SuggestionBox1", S("&Suggestion Box"), &TfrmMain::mnuInternetWebSuggestClick));
-  QMenu* email = internet->addMenu(S("Contact Tarrowby by &Email"));
-  email->setObjectName(S("ContactTarrowbybyEmail1"));
-  email->addAction(
-      NewAction("SendSuggestions1", S("&Send Suggestions"), &TfrmMain::mnuInternetEmailSuggestClick));
-  email->addAction(
-      NewAction("ContactTechSupport1", S("Contact &Tech Support"), &TfrmMain::mnuInternetEmailSupportClick));
-
-  QMenu* help = bar->addMenu(S("&Help"));
-  help->setObjectName(S("Help1"));
-  help->addAction(actHelpContents);
-  help->addSeparator();
-  help->addAction(NewAction("SearchforHelpOn1", S("&Search for Help On..."), &TfrmMain::mnuHelpSearchClick));
-  help->addAction(NewAction("HowtoUseHelp1", S("&How to Use Help"), &TfrmMain::mnuHelpHowClick));
-  help->addSeparator();
-  QMenu* support = help->addMenu(S("Contact Tech Support by &Email"));
-  support->setObjectName(S("ContactTechSupportbyEmail1"));
-  // Its caption is the support address, known once the settings file has been read (FormCreate).
-  support->addAction(
-      NewAction("mnuHelpEmailSupportAddress", QString(), &TfrmMain::mnuInternetEmailSupportClick));
-  help->addSeparator();
-  help->addAction(actUpdate);
-  help->addSeparator();
-  help->addAction(actDisclaim);  // the toolbar button's command, reachable from the keyboard too
-  help->addAction(actAbout);
-
-  mnuPop = new QMenu(this);
-  mnuPop->setObjectName(S("mnuPop"));
-  mnuPop->addAction(actPopPrint);
-  mnuPop->addAction(actPopSchedule);
-  mnuPop->addAction(actCopyTable);
-  mnuPop->addAction(actAbout);
-  mnuPop->addSeparator();
-  mnuPop->addAction(actExit);
+  std::map<std::string, QMenu*> menus;
+  for (const MenuSpec& d : Design::kMenus) {
+    const bool onBar = std::string(d.parent) == "MainMenu1";
+    if (!mnuPop && std::string(d.parent) == "mnuPop") {
+      mnuPop = new QMenu(this);
+      mnuPop->setObjectName(S("mnuPop"));
+      menus["mnuPop"] = mnuPop;
+    }
+    QMenu* parent = onBar ? nullptr : menus.at(d.parent);
+    switch (d.entry) {
+      case Entry::Menu: {
+        QMenu* menu = onBar ? bar->addMenu(S(d.caption)) : parent->addMenu(S(d.caption));
+        menu->setObjectName(S(d.name));
+        menus[d.name] = menu;
+        break;
+      }
+      case Entry::Separator:
+        parent->addSeparator();
+        break;
+      case Entry::Command:
+        parent->addAction(d.action ? this->*d.action
+                                   : NewAction(d.name, d.caption ? S(d.caption) : QString(), d.handler));
+        break;
+    }
+  }
 
   auto attach = [this](QWidget* w, QWidget* coordinates) {
     w->setContextMenuPolicy(Qt::CustomContextMenu);

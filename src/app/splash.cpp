@@ -1,6 +1,9 @@
 // The splash window.
 #include "app/splash.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -68,6 +71,18 @@ TSplashScreen::TSplashScreen(QWidget* parent)
   Timer1->setInterval(5000);
   Timer1->setSingleShot(true);
   ConnectGuarded(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
+  // Every window's Show passes here while the splash exists; the filter goes with it.
+  if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+}
+
+bool TSplashScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && watched != this && isVisible()) {
+    auto* window = qobject_cast<QWidget*>(watched);
+    // Message boxes are dialogs; other modal windows are covered as well.
+    if (window && window->isWindow() && (qobject_cast<QDialog*>(window) || window->isModal()))
+      Timer1Timer(this);
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TSplashScreen::Timer1Timer(QObject*) {

@@ -1,4 +1,6 @@
 // The splash window shown while the program starts: the product picture, on top, for 5 seconds.
+// It stays above every window of the program, so a message box or dialog opening while it is up
+// (a start-up error, the settings file's message) closes it at once: the box must be seen.
 // Image1, Timer1: designer-style names, kept as the window's design gives them.
 #pragma once
 
@@ -18,6 +20,7 @@ class TSplashScreen : public QWidget {
   QLabel* Image1 = nullptr;
 
   void Timer1Timer(QObject* sender);
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // Centres the window on its screen.
   void Centre();
 };

@@ -1,5 +1,6 @@
 // The four calculation modes in one table: the inputs and increments each shows in the window and on
-// the printed chart, the captions of both, and the values a math error sets back to their defaults.
+// the printed chart, the captions of both, the values a math error sets back to their defaults, and
+// how the grid names what it shows. The window, the printed chart and the chart tool read it.
 //
 //   const ModeSpec& m = kModes[kModeLoan];
 //   RowCaption(m.rows[0])  // "PMT": the loan amounts mode is driven by the payment
@@ -23,6 +24,9 @@ struct ModeSpec {
   Input focusAfterReset;             // and the input that gets the focus then
   const char* chartTitle;            // the printed chart's title
   std::array<Input, 3> chartValues;  // the printed chart's three values, top to bottom
+  const char* gridName;              // the grid's accessible name: what its cells are
+  const char* gridHint;              // the grid's hint in the status bar
+  const char* gridTitle;             // the grid's corner cell: its rows' and columns' quantities
 };
 
 // Indexed by CalcModes (rgCalculate's item index). One row per mode, kept on its lines by hand.
@@ -30,18 +34,28 @@ struct ModeSpec {
 inline constexpr std::array<ModeSpec, 4> kModes{{
     {{Input::Loan, Input::Term, Input::Interest}, Input::Payment, Step::Loan, Step::Rate, Step::Payment,
      {Input::Loan, Input::Interest, Input::Term}, Input::Loan, "Chart of Monthly Payments",
-     {Input::Loan, Input::Interest, Input::Term}},
+     {Input::Loan, Input::Interest, Input::Term}, "Monthly payments", " Grid is displaying Payment Amounts",
+     " Loan / Rate"},
     {{Input::Payment, Input::Term, Input::Interest}, Input::Loan, Step::Payment, Step::Rate, Step::Loan,
      {Input::Payment, Input::Interest, Input::Term}, Input::Payment, "Chart of Loan Amounts",
-     {Input::Term, Input::Interest, Input::Payment}},
+     {Input::Term, Input::Interest, Input::Payment}, "Loan amounts", " Grid is displaying Loan Amounts",
+     " Pmt / Rate"},
     {{Input::Loan, Input::Term, Input::Payment}, Input::Interest, Step::Loan, Step::Payment, Step::Rate,
      {Input::Term, Input::Loan, Input::Payment}, Input::Loan, "Chart of Interest Rates",
-     {Input::Loan, Input::Payment, Input::Term}},
+     {Input::Loan, Input::Payment, Input::Term}, "Interest rates", " Grid is displaying Interest Rates",
+     " Loan / Pmt"},
     {{Input::Loan, Input::Interest, Input::Payment}, Input::Term, Step::Loan, Step::Payment, Step::Rate,
      {Input::Interest, Input::Loan, Input::Payment}, Input::Loan, "Chart of Terms in Months",
-     {Input::Loan, Input::Interest, Input::Payment}},
+     {Input::Loan, Input::Interest, Input::Payment}, "Terms in months", " Grid is displaying Term in Months",
+     " Loan / Pmt"},
 }};
 // clang-format on
+
+// The mode at an item index of rgCalculate; null when none is chosen.
+constexpr const ModeSpec* ModeAt(int index) {
+  return index >= 0 && index < static_cast<int>(kModes.size()) ? &kModes[static_cast<std::size_t>(index)]
+                                                               : nullptr;
+}
 
 // The caption of an input's row in the window (also its accessible name).
 constexpr const char* RowCaption(Input input) {

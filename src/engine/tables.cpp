@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/formulas.h"
+#include "engine/modes.h"
 #include "engine/numtext.h"
 
 namespace vn {
@@ -128,7 +129,7 @@ void BuildPaymentTable(const TableInputs& in, CalcState& state, TableSink& grid,
   const double rateStep = PickStep(kRateSteps, in.RateStepIndex(), state.RateStepText);
   const Axes axes = MakeAxes(loan, loanStep, rate, rateStep);
 
-  grid.SetCell(0, 0, " Loan / Rate");
+  grid.SetCell(0, 0, kModes[kModePayment].gridTitle);
   WriteRateHeaders(axes, grid, rs);
   WriteLoanRowHeaders(axes, grid, rs);
   WriteValues(grid, [&](int c, int r) {
@@ -225,12 +226,9 @@ void CleanGrid(int calcMode, TableSink& grid) {
   grid.SelectCentre();
   if (calcMode < kModePayment || calcMode > kModeTerm) return;
   for (int c = 0; c < kGridColumns; ++c) grid.SetColumnWidth(c, 75);
-  const char* title = calcMode == kModePayment ? " Loan / Rate"
-                      : calcMode == kModeLoan  ? " Pmt / Rate"
-                                               : " Loan / Pmt";
   const auto& rows = calcMode == kModeLoan ? kRateRows : kLoanRows;
   const auto& columns = calcMode == kModePayment ? kRateColumns : kPaymentColumns;
-  grid.SetCell(0, 0, title);
+  grid.SetCell(0, 0, kModes[static_cast<std::size_t>(calcMode)].gridTitle);
   for (int r = 1; r < kGridRows; ++r) grid.SetCell(0, r, rows[static_cast<std::size_t>(r - 1)]);
   for (int c = 1; c < kGridColumns; ++c) grid.SetCell(c, 0, columns[static_cast<std::size_t>(c - 1)]);
 }

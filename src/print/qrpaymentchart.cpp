@@ -70,12 +70,6 @@ QString StepText(const ChartSource& source, Step step) {
   return QString();
 }
 
-// The mode's row of the modes table, or null for an index out of range.
-const ModeSpec* ModeOf(int mode) {
-  return mode >= 0 && mode < static_cast<int>(kModes.size()) ? &kModes[static_cast<std::size_t>(mode)]
-                                                             : nullptr;
-}
-
 }  // namespace
 
 TQRPaymentChart::TQRPaymentChart(ChartSource& source) : source_(source) {
@@ -157,12 +151,12 @@ void TQRPaymentChart::RepBeforePrint(TQuickRep&, bool&) {
 }
 
 void TQRPaymentChart::TitleBeforePrint(TQRBand&, bool&) {
-  if (const ModeSpec* mode = ModeOf(source_.CalcModeIndex()))
+  if (const ModeSpec* mode = ModeAt(source_.CalcModeIndex()))
     lblTitle->Caption = QString::fromUtf8(mode->chartTitle);
 }
 
 void TQRPaymentChart::PageHeaderBeforePrint(TQRBand&, bool&) {
-  const ModeSpec* mode = ModeOf(source_.CalcModeIndex());
+  const ModeSpec* mode = ModeAt(source_.CalcModeIndex());
   if (!mode) return;
   const RegionalSettings rs = source_.Regional();
   lblX->Caption = QString::fromUtf8(ChartStepCaption(mode->left)) + StepText(source_, mode->left);

@@ -6,13 +6,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "app/aboutbox.h"
 #include "app/disclaim.h"
 #include "app/mainwindow.h"
+#include "app/splash.h"
 #include "print/frmpreview.h"
 #include "print/qrpaymentchart.h"
 #include "support/fakes.h"
@@ -114,6 +118,67 @@ TEST(ControllerServices, WithoutInjectedServicesItBuildsTheQtOnes) {
   EXPECT_NE(s.dialogs, nullptr);
   EXPECT_NE(s.shell, nullptr);
   EXPECT_NE(s.help, nullptr);
+}
+
+// The splash stays on top of every window: a box that opens while it is up would be hidden behind it.
+TEST(Splash, AMessageBoxOrDialogClosesItAnOrdinaryWindowDoesNot) {
+  struct Case {
+    const char* what;
+    std::function<QWidget*()> make;
+    bool closesSplash;
+  };
+  const Case cases[] = {
+      {"modal message box",
+       [] {
+         auto* box =
+             new QMessageBox(QMessageBox::Information, QStringLiteral("Information"), QStringLiteral("text"));
+         box->setWindowModality(Qt::ApplicationModal);
+         return box;
+       },
+       true},
+      {"modeless dialog", [] { return new QDialog; }, true},
+      {"modal plain window",
+       [] {
+         auto* w = new QWidget;
+         w->setWindowModality(Qt::ApplicationModal);
+         return w;
+       },
+       true},
+      {"main window", [] { return new QWidget; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TSplashScreen splash;
+    splash.Timer1->start();
+    splash.show();
+    ASSERT_TRUE(splash.isVisible());
+    std::unique_ptr<QWidget> window(c.make());
+    window->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(splash.isVisible(), !c.closesSplash);
+    EXPECT_EQ(splash.Timer1->isActive(), !c.closesSplash) << "closed for good, not shown again";
+  }
+}
+
+// Start-up as main() runs it, with the Qt message boxes: a box shown while the splash is up is seen.
+TEST(Splash, IsGoneWhileAStartUpMessageBoxIsShown) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  AppController app(dir.path() + QStringLiteral("/"), RegionalSettings::UnitedStates());
+  app.ShowSplash();
+  app.CreateWindows();
+  ASSERT_TRUE(app.SplashScreen()->isVisible());
+  bool splashUpDuringBox = true;
+  bool boxSeen = false;
+  test::WhenModal([&](QWidget* modal) {
+    boxSeen = qobject_cast<QMessageBox*>(modal) != nullptr;
+    splashUpDuringBox = app.SplashScreen()->isVisible();
+    static_cast<QDialog*>(modal)->accept();
+  });
+  app.services().messages->Show(app.frmMain(), QStringLiteral("Information"),
+                                QStringLiteral("Unable to write"), MsgIcon::Information, MsgButtons::Ok);
+  EXPECT_TRUE(boxSeen);
+  EXPECT_FALSE(splashUpDuringBox);
 }
 
 }  // namespace

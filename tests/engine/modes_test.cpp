@@ -22,7 +22,7 @@ std::multiset<Input> AsSet(const std::array<Input, 3>& inputs) { return {inputs.
 TEST(Modes, EachModeCoversTheInputsAndIncrementsOnce) {
   const std::multiset<Input> allInputs{Input::Loan, Input::Term, Input::Interest, Input::Payment};
   const std::multiset<Step> allSteps{Step::Loan, Step::Rate, Step::Payment};
-  std::set<std::string> titles;
+  std::set<std::string> titles, gridNames, gridHints;
   for (std::size_t m = 0; m < kModes.size(); ++m) {
     SCOPED_TRACE(m);
     const ModeSpec& mode = kModes[m];
@@ -34,12 +34,19 @@ TEST(Modes, EachModeCoversTheInputsAndIncrementsOnce) {
     EXPECT_EQ(mode.focusAfterReset, mode.rows[0]);
     EXPECT_EQ(AsSet(mode.chartValues), AsSet(mode.rows)) << "the chart prints the inputs shown";
     titles.insert(mode.chartTitle);
+    gridNames.insert(mode.gridName);
+    gridHints.insert(mode.gridHint);
   }
   EXPECT_EQ(titles.size(), kModes.size());
+  EXPECT_EQ(gridNames.size(), kModes.size()) << "the grid's name tells the modes apart";
+  EXPECT_EQ(gridHints.size(), kModes.size());
 }
 
 // The table is indexed by the builders' mode numbers; the computed input names what the grid shows.
 TEST(Modes, IndexedByTheBuildersModes) {
+  EXPECT_EQ(ModeAt(-1), nullptr);
+  EXPECT_EQ(ModeAt(static_cast<int>(kModes.size())), nullptr);
+  EXPECT_EQ(ModeAt(kModeTerm), &kModes[3]);
   EXPECT_EQ(kModes[kModePayment].computed, Input::Payment);
   EXPECT_EQ(kModes[kModeLoan].computed, Input::Loan);
   EXPECT_EQ(kModes[kModeRate].computed, Input::Interest);
