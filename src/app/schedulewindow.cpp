@@ -367,24 +367,7 @@ void TfrmSchedule::Recompute() {
   ShowView();
 }
 
-ScheduleChart TfrmSchedule::MakeChart() const {
-  ScheduleChartData d;
-  d.title = S("Balance and interest and principal per year");
-  d.decimals = setup_.rs.currencyDecimals;
-  d.rs = setup_.rs;
-  if (view_.ok()) {
-    const Money loan = view_.cell.terms.loan;
-    d.balance.push_back(loan);
-    for (const ScheduleRow& r : view_.Plain().rows) d.balance.push_back(r.balance);
-    if (view_.HasExtras()) {
-      d.extraBalance.push_back(loan);
-      for (const ScheduleRow& r : view_.Shown().rows) d.extraBalance.push_back(r.balance);
-    }
-    for (const YearRow& y : YearlyRows(view_.Shown(), view_.options.firstPayment))
-      d.years.push_back({QString::number(y.year), y.interest, y.principal});
-  }
-  return ScheduleChart(std::move(d));
-}
+ScheduleChart TfrmSchedule::MakeChart() const { return MakeScheduleChart(view_, setup_.rs); }
 
 void TfrmSchedule::ShowView() {
   const RegionalSettings& rs = setup_.rs;

@@ -1,5 +1,5 @@
 // The schedule of one grid cell, its summary and its table texts.
-#include "app/schedulemodel.h"
+#include "print/schedulemodel.h"
 
 #include <cmath>
 #include <stdexcept>
