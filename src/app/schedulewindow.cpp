@@ -24,9 +24,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <charconv>
-#include <set>
 #include <cmath>
 #include <exception>
+#include <set>
 
 #include "engine/errors.h"
 #include "engine/numtext.h"
