@@ -1,136 +1,14 @@
-// The schedule on printed pages and in PDF files.
+// Qt's print dialog in front of the schedule's printing.
 #include "app/scheduleexport.h"
 
-#include <QFileInfo>
-#include <QFontMetricsF>
-#include <QPageLayout>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <array>
 
 namespace vn {
-namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
-
-// Column widths as parts of the line: No., Date, Payment, Interest, Principal, Extra, Balance.
-constexpr std::array<double, 7> kColumnParts{0.08, 0.14, 0.15, 0.15, 0.15, 0.13, 0.20};
-
-}  // namespace
 
 bool QtPrintDialog::Choose(QWidget* parent, QPrinter& printer) {
   QPrintDialog dialog(&printer, parent);
   return dialog.exec() == QDialog::Accepted;
-}
-
-ScheduleDocument MakeScheduleDocument(const ScheduleView& view, const ScheduleChart& chart,
-                                      const RegionalSettings& rs) {
-  ScheduleDocument d;
-  d.title = S("Schedule");
-  d.inputs = CellInputsText(view, rs);
-  d.summary = SummaryLines(view, rs);
-  d.table = TableTexts(view, rs);
-  d.failure = QString::fromStdString(view.Failure());
-  d.chart = chart;
-  return d;
-}
-
-int PrintScheduleDocument(QPrinter& printer, const ScheduleDocument& document) {
-  printer.setPageOrientation(QPageLayout::Portrait);
-  QPainter p;
-  if (!p.begin(&printer)) return 0;
-  const QRect paint = printer.pageLayout().paintRectPixels(printer.resolution());
-  const QRectF page(0, 0, paint.width(), paint.height());
-
-  QFont body(S("Arial"));
-  body.setPointSizeF(9);
-  QFont bold = body;
-  bold.setBold(true);
-  QFont title = bold;
-  title.setPointSizeF(14);
-  const double lh = QFontMetricsF(body, &printer).height() * 1.25;
-  const double footer = lh * 2;
-  int pages = 1;
-  double y = 0;
-
-  auto footerText = [&] {
-    p.setFont(body);
-    p.drawText(QRectF(page.left(), page.bottom() - lh, page.width(), lh), Qt::AlignCenter,
-               S("Page %1").arg(pages));
-  };
-  auto newPage = [&] {
-    footerText();
-    printer.newPage();
-    ++pages;
-    y = 0;
-  };
-  auto tableHeader = [&] {
-    p.setFont(bold);
-    double x = page.left();
-    for (int c = 0; c < document.table.header.size() && c < 7; ++c) {
-      const double w = page.width() * kColumnParts[static_cast<std::size_t>(c)];
-      p.drawText(QRectF(x, y, w - lh * 0.3, lh),
-                 (c == 1 ? Qt::AlignCenter : Qt::AlignRight) | Qt::AlignVCenter, document.table.header[c]);
-      x += w;
-    }
-    y += lh;
-    p.drawLine(QPointF(page.left(), y - lh * 0.1), QPointF(page.right(), y - lh * 0.1));
-    p.setFont(body);
-  };
-
-  p.setFont(title);
-  const double titleH = QFontMetricsF(title, &printer).height() * 1.4;
-  p.drawText(QRectF(page.left(), y, page.width(), titleH), Qt::AlignLeft | Qt::AlignVCenter, document.title);
-  y += titleH;
-  p.setFont(body);
-  p.drawText(QRectF(page.left(), y, page.width(), lh), Qt::AlignLeft | Qt::AlignVCenter, document.inputs);
-  y += lh * 1.5;
-  for (const SummaryLine& line : document.summary) {
-    p.setFont(bold);
-    p.drawText(QRectF(page.left(), y, page.width() * 0.35, lh), Qt::AlignLeft | Qt::AlignVCenter,
-               line.caption);
-    p.setFont(body);
-    p.drawText(QRectF(page.left() + page.width() * 0.35, y, page.width() * 0.65, lh),
-               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, line.value);
-    y += lh;
-  }
-  y += lh;
-  if (!document.failure.isEmpty()) {
-    p.drawText(QRectF(page.left(), y, page.width(), lh * 4), Qt::AlignLeft | Qt::TextWordWrap,
-               document.failure);
-  } else {
-    tableHeader();
-    for (const QStringList& row : document.table.rows) {
-      if (y + lh > page.bottom() - footer) {
-        newPage();
-        tableHeader();
-      }
-      double x = page.left();
-      for (int c = 0; c < row.size() && c < 7; ++c) {
-        const double w = page.width() * kColumnParts[static_cast<std::size_t>(c)];
-        p.drawText(QRectF(x, y, w - lh * 0.3, lh),
-                   (c == 1 ? Qt::AlignCenter : Qt::AlignRight) | Qt::AlignVCenter, row[c]);
-        x += w;
-      }
-      y += lh;
-    }
-    if (!document.chart.Empty()) {
-      newPage();
-      document.chart.Paint(p, QRectF(page.left(), page.top(), page.width(), page.height() - footer));
-    }
-  }
-  footerText();
-  p.end();
-  return pages;
-}
-
-bool WriteSchedulePdf(const QString& fileName, const ScheduleDocument& document) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(fileName);
-  printer.setDocName(document.title);
-  return PrintScheduleDocument(printer, document) > 0 && QFileInfo(fileName).size() > 0;
 }
 
 }  // namespace vn

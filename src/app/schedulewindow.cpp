@@ -26,6 +26,7 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <set>
 
 #include "engine/errors.h"
 #include "engine/numtext.h"
@@ -177,11 +178,15 @@ void TfrmSchedule::BuildComponents() {
     // Two rows per grid line keep the box short.
     sum->addWidget(caption, i / 2, (i % 2) * 2);
     sum->addWidget(value, i / 2, (i % 2) * 2 + 1);
+    // Hidden explicitly, so that isHidden() tells what ShowView chose even before the window shows.
+    caption->hide();
+    value->hide();
     summary_[S(key)] = {caption, value};
     ++i;
   }
   sum->setColumnStretch(1, 1);
   sum->setColumnStretch(3, 1);
+  sumBox->hide();
   top->addWidget(sumBox);
 
   // Pages: the table (or the refusal), the chart, the costs.
@@ -367,24 +372,7 @@ void TfrmSchedule::Recompute() {
   ShowView();
 }
 
-ScheduleChart TfrmSchedule::MakeChart() const {
-  ScheduleChartData d;
-  d.title = S("Balance and interest and principal per year");
-  d.decimals = setup_.rs.currencyDecimals;
-  d.rs = setup_.rs;
-  if (view_.ok()) {
-    const Money loan = view_.cell.terms.loan;
-    d.balance.push_back(loan);
-    for (const ScheduleRow& r : view_.Plain().rows) d.balance.push_back(r.balance);
-    if (view_.HasExtras()) {
-      d.extraBalance.push_back(loan);
-      for (const ScheduleRow& r : view_.Shown().rows) d.extraBalance.push_back(r.balance);
-    }
-    for (const YearRow& y : YearlyRows(view_.Shown(), view_.options.firstPayment))
-      d.years.push_back({QString::number(y.year), y.interest, y.principal});
-  }
-  return ScheduleChart(std::move(d));
-}
+ScheduleChart TfrmSchedule::MakeChart() const { return MakeScheduleChart(view_, setup_.rs); }
 
 void TfrmSchedule::ShowView() {
   const RegionalSettings& rs = setup_.rs;
@@ -395,22 +383,25 @@ void TfrmSchedule::ShowView() {
   spnCol->setAccessibleName(ColumnAxisName(mode));
   lblCell->setText(CellInputsText(view_, rs));
 
-  for (auto& [key, labels] : summary_) {
-    labels.first->hide();
-    labels.second->hide();
-  }
+  // Visibility changes only where a line comes or goes: each show or hide of a laid-out label lays
+  // the whole window out at once, which cost most of a recompute. New texts relayout lazily.
   const std::vector<SummaryLine> lines = SummaryLines(view_, rs);
-  sumBox->setVisible(!lines.empty());  // nothing to sum up beside a refusal
+  std::set<QString> shown;
   for (const SummaryLine& line : lines) {
     auto& labels = summary_.at(line.key);
     labels.first->setText(line.caption + S(":"));
     labels.second->setText(line.value);
     labels.second->setAccessibleName(line.caption);
-    labels.first->show();
-    labels.second->show();
+    shown.insert(line.key);
   }
+  for (auto& [key, labels] : summary_) {
+    const bool visible = shown.count(key) > 0;
+    if (labels.first->isHidden() == visible) labels.first->setVisible(visible);
+    if (labels.second->isHidden() == visible) labels.second->setVisible(visible);
+  }
+  if (sumBox->isHidden() != lines.empty()) sumBox->setVisible(!lines.empty());  // nothing beside a refusal
 
-  model_->SetTable(TableTexts(view_, rs));
+  model_->SetView(view_, rs);
   const QString failure = Q(view_.Failure());
   lblFailure->setText(failure);
   stkTable->setCurrentWidget(failure.isEmpty() ? static_cast<QWidget*>(tblSchedule) : lblFailure);

@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "app/scheduleexport.h"
-#include "app/schedulemodel.h"
+#include "print/schedulemodel.h"
 #include "engine/regional.h"
 #include "engine/schedule.h"
 #include "platform/services.h"

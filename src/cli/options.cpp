@@ -320,9 +320,8 @@ bool ParseChartOptions(const std::vector<std::string>& args, CliOptions& options
     error = "--keep needs --compare";
     return false;
   }
-  if (options.format == ChartFormat::kPdf && (options.schedule || options.compare)) {
-    error = std::string("--format pdf is not available with ") +
-            (options.schedule ? "--schedule" : "--compare") + " (use text, csv or json)";
+  if (options.format == ChartFormat::kPdf && options.compare) {
+    error = "--format pdf is not available with --compare (use text, csv or json)";
     return false;
   }
   if (options.format == ChartFormat::kPdf && options.output.empty()) {
@@ -361,11 +360,12 @@ entered inputs, stepped by the chosen increments.
                        json: {"mode", "cells", "loanStepText", "rateStepText",
                        "paymentStepText"} and "error" ("math" or "conversion")
                        pdf: the one-page payment chart (needs --output),
-                       drawn by varnello-chart-pdf from the install
+                       drawn by varnello-chart-pdf from the install; with
+                       --schedule the schedule's pages and its chart
   -o, --output FILE    write to FILE instead of standard output
   -h, --help           show this help
 
-Repayment schedule of one grid cell, exact to the cent (text, csv or json):
+Repayment schedule of one grid cell, exact to the cent (text, csv, json or pdf):
   --schedule           the schedule of the loan that a cell of the chosen
                        mode fixes, instead of the chart
   --cell C,R           the cell: column 1 to 7, row 1 to 11 (default 4,6, the
@@ -387,6 +387,8 @@ Repayment schedule of one grid cell, exact to the cent (text, csv or json):
   {"inputs", "payment", "rows", "totals"} and "saved" with extras, "apr",
   "financeCharge", "amountFinanced", "totalOfPayments" with points or fees.
   Amounts in csv and json are plain decimals with a point, whatever the locale.
+  pdf: the Schedule window's document, every row with the summary (with
+  --yearly the yearly table), then the chart page.
 
 Comparison of two offers (text, csv or json):
   --compare FIELDS     offer B against offer A: A is the --loan, --rate and
@@ -408,7 +410,7 @@ After a calculation or conversion error the text, CSV and JSON forms still
 show the grid as far as the table was built (nothing for pdf).
 
 Exit status: 0 success; 1 the output could not be written; 2 usage error
-(also a bad --cell, month or amount, and pdf with --schedule or --compare);
+(also a bad --cell, month or amount, and pdf with --compare);
 3 calculation error (no valid results for these inputs) or a schedule that
 cannot be built (its reason on standard error); 4 conversion error (for
 example a term that is not a whole number).

@@ -8,5 +8,6 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  return vn::RunChartTool(args, std::cout, std::cerr, &vn::WriteChartPdf);
+  return vn::RunChartTool(args, std::cout, std::cerr,
+                          vn::PdfWriters{&vn::WriteChartPdf, &vn::WriteSchedulePdfFile});
 }

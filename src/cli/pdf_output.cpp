@@ -1,4 +1,5 @@
-// The chart tool's PDF writer: runs the payment chart report over the chart and prints it to a PDF.
+// The chart tool's PDF writers: the payment chart report over the chart, and the schedule document
+// of the Schedule window over the cell's schedule.
 #include "cli/pdf_output.h"
 
 #include <QGuiApplication>
@@ -8,9 +9,11 @@
 #include <memory>
 
 #include "platform/product.h"
-#include "print/report.h"
 #include "print/chartsource.h"
+#include "print/report.h"
 #include "print/qrpaymentchart.h"
+#include "print/scheduledocument.h"
+#include "print/schedulemodel.h"
 
 namespace vn {
 
@@ -57,6 +60,25 @@ struct QuietQt {
   ~QuietQt() { qInstallMessageHandler(previous); }
 };
 
+// The options in the role of the Schedule window's choices. The amounts were checked by RunSchedule;
+// one that does not fit still counts as none.
+ScheduleOptions ScheduleOptionsOf(const CliOptions& o, int decimals) {
+  auto minor = [decimals](double amount) {
+    return ToMinorUnits(amount, decimals, PaymentRounding::kNearest).value_or(0);
+  };
+  ScheduleOptions s;
+  s.extra.monthly = minor(o.extra);
+  s.extra.monthlyFrom = o.extraFrom;
+  s.extra.lump = minor(o.lump);
+  s.extra.lumpAt = o.lump > 0 ? o.lumpAt : 0;
+  if (o.firstPayment) s.firstPayment = Date{o.firstPayment->year, o.firstPayment->month, 1};
+  s.yearly = o.yearly;
+  s.rounding = o.roundPayment == RoundPayment::kUp ? PaymentRounding::kUp : PaymentRounding::kNearest;
+  s.pointsMilli = ToMilli(o.points).value_or(0);
+  s.fees = minor(o.fees);
+  return s;
+}
+
 }  // namespace
 
 int WriteChartPdf(const CliChart& chart, const std::string& outputFile, std::string& error) {
@@ -85,6 +107,40 @@ int WriteChartPdf(const CliChart& chart, const std::string& outputFile, std::str
   } catch (const std::exception& e) {
     QRPrinter().Cleanup();
     error = std::string(e.what()) + ": " + outputFile;
+    return 1;
+  }
+  return 0;
+}
+
+int WriteSchedulePdfFile(const CliOptions& options, const RegionalSettings& rs, std::string& error) {
+  if (options.output.empty()) {
+    error = "no output file given for PDF output";
+    return 2;
+  }
+  const QuietQt quiet;
+  const auto app = EnsureGuiApplication();
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    error = "PDF output needs a GUI application object (QGuiApplication), not a console one";
+    return 1;
+  }
+  CellInputs in;
+  in.mode = options.mode;
+  in.loan = options.loan;
+  in.rate = options.rate;
+  in.term = options.term;
+  in.payment = options.payment;
+  in.loanStep = options.loanStep;
+  in.rateStep = options.rateStep;
+  in.paymentStep = options.paymentStep;
+  const ScheduleView view = ComputeSchedule(in, options.cellColumn, options.cellRow,
+                                            ScheduleOptionsOf(options, rs.currencyDecimals), rs);
+  if (!view.ok()) {
+    error = view.Failure();
+    return 3;
+  }
+  const QString file = QString::fromStdString(options.output);
+  if (!WriteSchedulePdf(file, MakeScheduleDocument(view, MakeScheduleChart(view, rs), rs))) {
+    error = "cannot write " + options.output;
     return 1;
   }
   return 0;

@@ -80,8 +80,7 @@ ChartBuild BuildChart(const CliOptions& options, const RegionalSettings& rs) {
   return build;
 }
 
-int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                 ChartPdfWriter pdfWriter) {
+int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, PdfWriters pdf) {
   CliOptions options;
   std::string error;
   if (!ParseChartOptions(args, options, error)) {
@@ -92,7 +91,7 @@ int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::o
     out << ChartUsage();
     return 0;
   }
-  if (options.format == ChartFormat::kPdf && pdfWriter == nullptr) {
+  if (options.format == ChartFormat::kPdf && pdf.chart == nullptr) {
     out.flush();
     const int pdfStatus = RunChartPdfHelper(args, error);
     if (!error.empty()) err << "varnello-chart: " << error << "\n";
@@ -112,6 +111,17 @@ int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::o
   if (options.schedule || options.compare) {
     status = options.schedule ? RunSchedule(options, rs, text, err) : RunCompare(options, rs, text, err);
     if (status != 0) return status;
+    if (options.format == ChartFormat::kPdf) {
+      // The text run above has checked the amounts and built the schedule: its errors and exit
+      // statuses are those of every format.
+      if (pdf.schedule == nullptr) {
+        err << "varnello-chart: --format pdf is not available here\n";
+        return 2;
+      }
+      const int pdfStatus = pdf.schedule(options, rs, error);
+      if (pdfStatus != 0) err << "varnello-chart: " << error << "\n";
+      return pdfStatus;
+    }
     return WriteOutput(text, options, out, err, status);
   }
 
@@ -129,7 +139,7 @@ int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::o
 
   if (options.format == ChartFormat::kPdf) {
     if (status != 0) return status;  // no chart to print
-    const int pdfStatus = pdfWriter(build.chart, options.output, error);
+    const int pdfStatus = pdf.chart(build.chart, options.output, error);
     if (pdfStatus != 0) err << "varnello-chart: " << error << "\n";
     return pdfStatus;
   }

@@ -24,10 +24,20 @@ ChartBuild BuildChart(const CliOptions& options, const RegionalSettings& rs);
 // Writes a chart as a PDF file: WriteChartPdf, in the program that links the report engine.
 using ChartPdfWriter = int (*)(const CliChart& chart, const std::string& outputFile, std::string& error);
 
+// Writes the schedule of options (--schedule, already checked by RunSchedule) as a PDF file:
+// WriteSchedulePdfFile, in the same program.
+using SchedulePdfWriter = int (*)(const CliOptions& options, const RegionalSettings& rs, std::string& error);
+
+// The writers of varnello-chart-pdf; the tool itself has none.
+struct PdfWriters {
+  ChartPdfWriter chart = nullptr;
+  SchedulePdfWriter schedule = nullptr;
+};
+
 // The whole tool: parse args (without the program name), build, write. Returns the exit status:
 // 0 success, 1 output not written, 2 usage error, 3 calculation error, 4 conversion error.
-// Without a pdfWriter, --format pdf runs varnello-chart-pdf with the same arguments.
+// Without pdf writers, --format pdf runs varnello-chart-pdf with the same arguments.
 int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                 ChartPdfWriter pdfWriter = nullptr);
+                 PdfWriters pdf = {});
 
 }  // namespace vn

@@ -270,9 +270,21 @@ QString ScheduleChart::TextAlternative() const {
 namespace {
 
 // Screen readers meet the view as a chart, named by its title, described by its text alternative.
-QAccessibleInterface* ChartViewAccessible(const QString& className, QObject* object) {
+// The description is the chart's text alternative, made when a screen reader asks: building it for
+// every recompute cost more than the recompute itself.
+class ChartViewAccessible : public QAccessibleWidget {
+ public:
+  explicit ChartViewAccessible(TScheduleChartView* view) : QAccessibleWidget(view, QAccessible::Chart) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Description)
+      return static_cast<TScheduleChartView*>(widget())->Chart().TextAlternative();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* MakeChartViewAccessible(const QString& className, QObject* object) {
   if (className == QLatin1String("vn::TScheduleChartView") && object && object->isWidgetType())
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Chart);
+    return new ChartViewAccessible(static_cast<TScheduleChartView*>(object));
   return nullptr;
 }
 
@@ -280,7 +292,7 @@ QAccessibleInterface* ChartViewAccessible(const QString& className, QObject* obj
 
 TScheduleChartView::TScheduleChartView(QWidget* parent) : QWidget(parent) {
   static const bool installed = [] {
-    QAccessible::installFactory(ChartViewAccessible);
+    QAccessible::installFactory(MakeChartViewAccessible);
     return true;
   }();
   (void)installed;
@@ -292,7 +304,10 @@ TScheduleChartView::TScheduleChartView(QWidget* parent) : QWidget(parent) {
 void TScheduleChartView::SetChart(ScheduleChart chart) {
   chart_ = std::move(chart);
   setAccessibleName(chart_.Data().title);
-  setAccessibleDescription(chart_.TextAlternative());
+  if (QAccessible::isActive()) {
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+  }
   update();
 }
 

@@ -78,7 +78,7 @@ class ScheduleChart {
   ScheduleChartData data_;
 };
 
-// The chart on screen, its text alternative as accessible description.
+// The chart on screen; its accessible description is the text alternative, made when asked for.
 class TScheduleChartView : public QWidget {
   Q_OBJECT
  public:

@@ -487,11 +487,25 @@ TEST_F(ScheduleWindow, ScreenReaderFindsEveryControlNamed) {
   ASSERT_NE(grid->tableInterface(), nullptr);
   EXPECT_EQ(grid->tableInterface()->columnCount(), 7);
   EXPECT_EQ(grid->tableInterface()->rowCount(), 360);
+  QStringList headers;
+  for (int c = 0; c < 7; ++c) {
+    QAccessibleInterface* cell = grid->tableInterface()->cellAt(0, c);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->tableCellInterface(), nullptr);
+    const auto columnHeaders = cell->tableCellInterface()->columnHeaderCells();
+    ASSERT_EQ(columnHeaders.size(), 1);
+    headers << columnHeaders.front()->text(QAccessible::Name);
+  }
+  EXPECT_EQ(headers, QStringList({Q("No."), Q("Date"), Q("Payment"), Q("Interest"), Q("Principal"),
+                                  Q("Extra"), Q("Balance")}));
+  EXPECT_EQ(grid->tableInterface()->cellAt(359, 2)->text(QAccessible::Name), Q("$787.67"));
   EXPECT_EQ(test::AccessibleName(Get<QWidget>("edtExtra")), Q("Extra each month"));
   EXPECT_EQ(test::AccessibleName(Get<QWidget>("spnExtraFrom")), Q("starting with payment"));
   EXPECT_EQ(test::AccessibleName(Get<QWidget>("edtLump")), Q("One-time extra"));
   EXPECT_EQ(test::AccessibleName(Get<QWidget>("spnLumpAt")), Q("with payment"));
-  EXPECT_TRUE(Get<QWidget>("chart")->accessibleDescription().contains(Q("1: interest $8,721.63")));
+  QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(Get<QWidget>("chart"));
+  ASSERT_NE(chart, nullptr);
+  EXPECT_TRUE(chart->text(QAccessible::Description).contains(Q("1: interest $8,721.63")));
 }
 
 // Opened from the main window: a double-click takes the cell under the mouse, Ctrl+D the selected

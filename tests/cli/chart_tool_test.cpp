@@ -329,14 +329,15 @@ TEST(ChartBinary, ExitStatusAndStreams) {
   EXPECT_EQ(run.out.rfind("Chart of Monthly Payments\n", 0), 0u) << run.out;
 }
 
-// Text, CSV and JSON runs load no Qt library, as the dynamic loader's trace of every library it
-// loads shows.
+// Text, CSV and JSON runs (the chart, the schedule, the comparison) load no Qt library, as the dynamic
+// loader's trace of every library it loads shows.
 TEST(ChartBinary, TextCsvJsonLoadNoQt) {
   const std::string tool = VARNELLO_CHART;
-  for (const char* format : {"text", "csv", "json"}) {
-    SCOPED_TRACE(format);
-    const ToolRun run =
-        Shell("LD_DEBUG=libs '" + tool + "' --regional us --format " + format + " 2>&1 >/dev/null");
+  for (const std::string args :
+       {"--format text", "--format csv", "--format json", "--schedule --format text",
+        "--schedule --format csv", "--schedule --yearly --format json", "--compare rate=8 --format json"}) {
+    SCOPED_TRACE(args);
+    const ToolRun run = Shell("LD_DEBUG=libs '" + tool + "' --regional us " + args + " 2>&1 >/dev/null");
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("libc.so"), std::string::npos) << run.out;  // the trace itself works
     EXPECT_EQ(run.out.find("libQt"), std::string::npos) << run.out;

@@ -8,6 +8,7 @@
 // financed 98,000.00, finance charge 185,212.97, APR 8.974 %.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,7 @@ TEST(ScheduleTool, UsageErrorsExitTwo) {
       {{"--cell", "4,6"}, "--cell needs --schedule"},
       {{"--points", "2"}, "--points needs --schedule or --compare"},
       {{"--schedule", "--compare", "rate=8"}, "cannot be combined"},
-      {{"--schedule", "--format", "pdf", "-o", "s.pdf"}, "not available with --schedule"},
+      {{"--schedule", "--format", "pdf"}, "--format pdf needs --output FILE"},
       {{"--compare", "rate=8", "--format", "pdf", "-o", "c.pdf"}, "not available with --compare"},
       {{"--compare", ""}, "--compare: no fields"},
       {{"--compare", "rate"}, "--compare: 'rate' is not NAME=VALUE"},
@@ -369,6 +370,100 @@ TEST(ScheduleBinary, OutputReadsBack) {
       dir.File("s.json") + "' '" + dir.File("s.csv") + "'");
   EXPECT_EQ(check.status, 0) << check.out;
   EXPECT_EQ(check.out, "['inputs', 'payment', 'rows', 'totals'] total\n");
+}
+
+// The first two fields of each line of pdftotext's layout text that opens with a number and holds
+// the five amounts of a row: the table's rows, whatever page they are on (not the chart's axes).
+std::vector<std::pair<std::string, std::string>> NumberedLines(const std::string& text) {
+  std::vector<std::pair<std::string, std::string>> rows;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    std::string first, second;
+    if (!(fields >> first >> second)) continue;
+    int amounts = second.rfind('$', 0) == 0 ? 1 : 0;
+    for (std::string field; fields >> field;) amounts += field.rfind('$', 0) == 0 ? 1 : 0;
+    if (first.find_first_not_of("0123456789") == std::string::npos && amounts == 5)
+      rows.emplace_back(first, second);
+  }
+  return rows;
+}
+
+// The schedule as PDF is the Schedule window's document: every row across the pages, the summary,
+// then the chart page; with --yearly the yearly table.
+TEST(ScheduleBinary, PdfReadsBack) {
+  if (std::system("command -v pdftotext > /dev/null 2>&1 && command -v pdfinfo > /dev/null 2>&1") != 0)
+    GTEST_SKIP() << "poppler-utils not installed";
+  TempDir dir;
+  ASSERT_TRUE(dir.Ok());
+  const std::string tool = VARNELLO_CHART;
+  const std::string pdf = dir.File("s.pdf");
+  const ToolRun run = Shell("'" + tool + "' --regional us --schedule --format pdf -o '" + pdf + "' 2>&1");
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(ReadFile(pdf).rfind("%PDF-", 0), 0u);
+
+  const std::string text = Shell("pdftotext -layout '" + pdf + "' -").out;
+  EXPECT_EQ(text.rfind("Schedule\n", 0), 0u) << text.substr(0, 200);
+  EXPECT_NE(text.find("Loan $100,000.00"), std::string::npos);
+  EXPECT_NE(text.find("$183,212.97"), std::string::npos);
+  EXPECT_NE(text.find("$283,212.97"), std::string::npos);
+  const auto rows = NumberedLines(text);
+  ASSERT_EQ(rows.size(), 360u);
+  for (std::size_t i = 0; i < rows.size(); ++i) ASSERT_EQ(rows[i].first, std::to_string(i + 1));
+  EXPECT_EQ(rows.front().second, "$786.70");
+  EXPECT_EQ(rows.back().second, "$787.67");
+  EXPECT_NE(text.find("$99,942.47"), std::string::npos);  // balance after payment 1
+  EXPECT_NE(text.find("$781.97"), std::string::npos);     // principal of payment 360
+
+  const std::string info = Shell("pdfinfo '" + pdf + "'").out;
+  const auto at = info.find("Pages:");
+  ASSERT_NE(at, std::string::npos) << info;
+  const int pages = std::stoi(info.substr(at + 6));
+  EXPECT_GT(pages, 2);  // 360 rows do not fit on one page
+  const std::string last = std::to_string(pages);
+  const std::string chartPage = Shell("pdftotext -f " + last + " -l " + last + " '" + pdf + "' -").out;
+  EXPECT_NE(chartPage.find("Balance and interest and principal per year"), std::string::npos) << chartPage;
+  EXPECT_EQ(chartPage.find("$787.67"), std::string::npos) << chartPage;
+
+  const std::string yearlyPdf = dir.File("y.pdf");
+  ASSERT_EQ(
+      Shell("'" + tool + "' --regional us --schedule --yearly --format pdf -o '" + yearlyPdf + "'").status,
+      0);
+  const std::string yearly = Shell("pdftotext -layout '" + yearlyPdf + "' -").out;
+  const auto years = NumberedLines(yearly);
+  ASSERT_EQ(years.size(), 30u) << yearly;
+  EXPECT_EQ(years.front(), std::make_pair(std::string("1"), std::string("1-12")));
+  EXPECT_EQ(years.back(), std::make_pair(std::string("30"), std::string("349-360")));
+  EXPECT_NE(yearly.find("Year"), std::string::npos);
+  EXPECT_NE(yearly.find("$183,212.97"), std::string::npos);
+}
+
+// A schedule that cannot be built fails as in the other formats and leaves no file; an output
+// that cannot be written exits 1 naming it.
+TEST(ScheduleBinary, PdfFailures) {
+  TempDir dir;
+  ASSERT_TRUE(dir.Ok());
+  const std::string tool = VARNELLO_CHART;
+  const ToolRun refused =
+      Shell("'" + tool +
+            "' --regional us --schedule --mode term --payment 700 --payment-step -1 --format pdf -o '" +
+            dir.File("r.pdf") + "' 2>&1");
+  EXPECT_EQ(refused.status, 3);
+  EXPECT_NE(refused.out.find("does not cover the first month's interest of $729.17"), std::string::npos)
+      << refused.out;
+  EXPECT_FALSE(fs::exists(dir.File("r.pdf")));
+
+  const ToolRun badAmount = Shell("'" + tool + "' --regional us --schedule --extra 1e15 --format pdf -o '" +
+                                  dir.File("a.pdf") + "' 2>&1");
+  EXPECT_EQ(badAmount.status, 2);
+  EXPECT_NE(badAmount.out.find("--extra: the amount is beyond"), std::string::npos) << badAmount.out;
+  EXPECT_FALSE(fs::exists(dir.File("a.pdf")));
+
+  const ToolRun unwritable = Shell("'" + tool + "' --regional us --schedule --format pdf -o '" +
+                                   dir.File("no/such/folder/s.pdf") + "' 2>&1");
+  EXPECT_EQ(unwritable.status, 1);
+  EXPECT_NE(unwritable.out.find("s.pdf"), std::string::npos) << unwritable.out;
 }
 
 }  // namespace

@@ -158,12 +158,17 @@ TEST(ScheduleChart, TextAlternativeNamesTitleBalancesAndEveryYear) {
   TScheduleChartView view;
   view.SetChart(chart);
   EXPECT_EQ(view.accessibleName(), Q("Balance and interest and principal per year"));
-  EXPECT_EQ(view.accessibleDescription(), chart.TextAlternative());
   QAccessibleInterface* item = QAccessible::queryAccessibleInterface(&view);
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->role(), QAccessible::Chart);
   EXPECT_EQ(item->text(QAccessible::Name), Q("Balance and interest and principal per year"));
   EXPECT_EQ(item->text(QAccessible::Description), chart.TextAlternative());
+  // A new chart is described as it is, not as the first one was.
+  ScheduleChartData other = Fixture();
+  other.years.pop_back();
+  view.SetChart(ScheduleChart(other));
+  EXPECT_EQ(item->text(QAccessible::Description), ScheduleChart(other).TextAlternative());
+  EXPECT_EQ(item->text(QAccessible::Description).count(Q("interest $")), 1);
 
   ScheduleChartData none;
   none.title = Q("Empty");

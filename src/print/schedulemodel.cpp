@@ -1,5 +1,5 @@
 // The schedule of one grid cell, its summary and its table texts.
-#include "app/schedulemodel.h"
+#include "print/schedulemodel.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -138,27 +138,81 @@ std::vector<SummaryLine> SummaryLines(const ScheduleView& view, const RegionalSe
   return lines;
 }
 
+namespace {
+
+QStringList TableHeader(bool yearly) {
+  if (yearly)
+    return {S("Year"), S("Payments"), S("Payment"), S("Interest"), S("Principal"), S("Extra"), S("Balance")};
+  return {S("No."), S("Date"), S("Payment"), S("Interest"), S("Principal"), S("Extra"), S("Balance")};
+}
+
+// The text of one cell of a monthly row, and of a yearly row: the one place both the model and
+// TableTexts take them from.
+QString MonthText(const ScheduleRow& r, int col, const std::optional<Date>& first,
+                  const RegionalSettings& rs) {
+  switch (col) {
+    case 0:
+      return QString::number(r.n);
+    case 1:
+      return first ? Q(IsoDate(PaymentDate(*first, r.n))) : QString();
+    case 2:
+      return Money_(r.payment, rs);
+    case 3:
+      return Money_(r.interest, rs);
+    case 4:
+      return Money_(r.principal, rs);
+    case 5:
+      return Money_(r.extra, rs);
+    case 6:
+      return Money_(r.balance, rs);
+    default:
+      return QString();
+  }
+}
+
+QString YearText(const YearRow& y, int col, const RegionalSettings& rs) {
+  switch (col) {
+    case 0:
+      return QString::number(y.year);
+    case 1:
+      return S("%1-%2").arg(y.firstPayment).arg(y.lastPayment);
+    case 2:
+      return Money_(y.payment, rs);
+    case 3:
+      return Money_(y.interest, rs);
+    case 4:
+      return Money_(y.principal, rs);
+    case 5:
+      return Money_(y.extra, rs);
+    case 6:
+      return Money_(y.balance, rs);
+    default:
+      return QString();
+  }
+}
+
+constexpr int kTableColumns = 7;
+
+}  // namespace
+
 ScheduleTable TableTexts(const ScheduleView& view, const RegionalSettings& rs) {
   ScheduleTable table;
+  table.header = TableHeader(view.options.yearly);
+  if (!view.ok()) return table;
+  auto add = [&table](auto text) {
+    QStringList row;
+    row.reserve(kTableColumns);
+    for (int c = 0; c < kTableColumns; ++c) row.push_back(text(c));
+    table.rows.push_back(std::move(row));
+  };
   if (view.options.yearly) {
-    table.header = {S("Year"),      S("Payments"), S("Payment"), S("Interest"),
-                    S("Principal"), S("Extra"),    S("Balance")};
-    if (!view.ok()) return table;
     for (const YearRow& y : YearlyRows(view.Shown(), view.options.firstPayment))
-      table.rows.push_back({QString::number(y.year), S("%1-%2").arg(y.firstPayment).arg(y.lastPayment),
-                            Money_(y.payment, rs), Money_(y.interest, rs), Money_(y.principal, rs),
-                            Money_(y.extra, rs), Money_(y.balance, rs)});
+      add([&](int c) { return YearText(y, c, rs); });
     return table;
   }
-  table.header = {S("No."), S("Date"), S("Payment"), S("Interest"), S("Principal"), S("Extra"), S("Balance")};
-  if (!view.ok()) return table;
   table.rows.reserve(view.Shown().rows.size());
   for (const ScheduleRow& r : view.Shown().rows)
-    table.rows.push_back(
-        {QString::number(r.n),
-         view.options.firstPayment ? Q(IsoDate(PaymentDate(*view.options.firstPayment, r.n))) : QString(),
-         Money_(r.payment, rs), Money_(r.interest, rs), Money_(r.principal, rs), Money_(r.extra, rs),
-         Money_(r.balance, rs)});
+    add([&](int c) { return MonthText(r, c, view.options.firstPayment, rs); });
   return table;
 }
 
@@ -194,24 +248,54 @@ std::string ScheduleCsv(const ScheduleView& view) {
 
 TScheduleModel::TScheduleModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void TScheduleModel::SetTable(ScheduleTable table) {
+void TScheduleModel::SetView(const ScheduleView& view, const RegionalSettings& rs) {
   beginResetModel();
-  table_ = std::move(table);
+  header_ = TableHeader(view.options.yearly);
+  yearly_ = view.options.yearly;
+  first_ = view.options.firstPayment;
+  rs_ = rs;
+  months_.clear();
+  years_.clear();
+  if (view.ok()) {
+    if (yearly_)
+      years_ = YearlyRows(view.Shown(), first_);
+    else
+      months_ = view.Shown().rows;
+  }
   endResetModel();
 }
 
+ScheduleTable TScheduleModel::Table() const {
+  ScheduleTable table;
+  table.header = header_;
+  const int rows = rowCount();
+  table.rows.reserve(static_cast<std::size_t>(rows));
+  for (int r = 0; r < rows; ++r) {
+    QStringList row;
+    row.reserve(kTableColumns);
+    for (int c = 0; c < kTableColumns; ++c) row.push_back(Text(r, c));
+    table.rows.push_back(std::move(row));
+  }
+  return table;
+}
+
+QString TScheduleModel::Text(int row, int col) const {
+  const auto i = static_cast<std::size_t>(row);
+  return yearly_ ? YearText(years_[i], col, rs_) : MonthText(months_[i], col, first_, rs_);
+}
+
 int TScheduleModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(table_.rows.size());
+  if (parent.isValid()) return 0;
+  return static_cast<int>(yearly_ ? years_.size() : months_.size());
 }
 
 int TScheduleModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(table_.header.size());
+  return parent.isValid() ? 0 : static_cast<int>(header_.size());
 }
 
 QVariant TScheduleModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return QVariant();
-  if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-    return table_.rows[static_cast<std::size_t>(index.row())].value(index.column());
+  if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return Text(index.row(), index.column());
   if (role == Qt::TextAlignmentRole)
     return QVariant::fromValue(
         Qt::Alignment(index.column() == 1 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter));
@@ -220,7 +304,7 @@ QVariant TScheduleModel::data(const QModelIndex& index, int role) const {
 
 QVariant TScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return QVariant();
-  if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return table_.header.value(section);
+  if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return header_.value(section);
   return QVariant();
 }
 

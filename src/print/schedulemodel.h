@@ -87,13 +87,15 @@ std::string ScheduleCsv(const ScheduleView& view);
 // The rate as the window writes it: "8.750 %" with the regional decimal separator.
 QString RateText(std::int64_t rateMilli, const RegionalSettings& rs);
 
-// The table's model: the texts of ScheduleTable, replaced whole on every recompute.
+// The table's model over the rows of a view. SetView copies the rows, not their texts: a cell's text
+// is made when the view asks for it (only the rows on screen), the same text as TableTexts.
 class TScheduleModel : public QAbstractTableModel {
   Q_OBJECT
  public:
   explicit TScheduleModel(QObject* parent = nullptr);
-  void SetTable(ScheduleTable table);
-  const ScheduleTable& Table() const { return table_; }
+  void SetView(const ScheduleView& view, const RegionalSettings& rs);
+  // Every text of the table, as TableTexts gives them.
+  ScheduleTable Table() const;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -101,7 +103,14 @@ class TScheduleModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
  private:
-  ScheduleTable table_;
+  QString Text(int row, int col) const;
+
+  QStringList header_;
+  bool yearly_ = false;
+  std::vector<ScheduleRow> months_;
+  std::vector<YearRow> years_;
+  std::optional<Date> first_;
+  RegionalSettings rs_;
 };
 
 }  // namespace vn

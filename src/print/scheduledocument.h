@@ -1,0 +1,42 @@
+// The schedule on paper: the cell's loan, the summary and every table row, paginated, then the chart
+// page; one routine for the printer and the PDF file, shared by the Schedule window and the chart
+// tool.
+//
+//   const ScheduleView v = ComputeSchedule(inputs, 4, 6, options, rs);
+//   WriteSchedulePdf(path, MakeScheduleDocument(v, MakeScheduleChart(v, rs), rs));
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "print/schedulechart.h"
+#include "print/schedulemodel.h"
+
+class QPrinter;
+
+namespace vn {
+
+struct ScheduleDocument {
+  QString title;   // "Schedule"
+  QString inputs;  // the cell's loan in one line
+  std::vector<SummaryLine> summary;
+  ScheduleTable table;
+  QString failure;  // printed in place of the table when there is no schedule
+  ScheduleChart chart;
+};
+
+// The chart of the view: the balance without extras, with them (when there are extras), and the
+// interest and principal of each year; empty when there is no schedule.
+ScheduleChart MakeScheduleChart(const ScheduleView& view, const RegionalSettings& rs);
+
+ScheduleDocument MakeScheduleDocument(const ScheduleView& view, const ScheduleChart& chart,
+                                      const RegionalSettings& rs);
+
+// Paints the document on a printer set up by the caller (paper or PDF). Returns the number of pages,
+// 0 when the printer could not be opened.
+int PrintScheduleDocument(QPrinter& printer, const ScheduleDocument& document);
+
+// Writes the document as a PDF file; false when the file could not be written.
+bool WriteSchedulePdf(const QString& fileName, const ScheduleDocument& document);
+
+}  // namespace vn
