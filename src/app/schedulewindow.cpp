@@ -233,7 +233,7 @@ void TfrmSchedule::BuildComponents() {
   for (TNumEdit* money : {edtExtra, edtLump, edtFees}) money->SetDecimals(setup_.rs.currencyDecimals);
   costs->addWidget(Caption("Poi&nts", edtPoints, costsBox), 0, 0);
   costs->addWidget(edtPoints, 0, 1);
-  costs->addWidget(Caption("O&ther charges", edtFees, costsBox), 0, 2);
+  costs->addWidget(Caption("Other ch&arges", edtFees, costsBox), 0, 2);
   costs->addWidget(edtFees, 0, 3);
   auto figure = [&](const char* caption, const char* name, int r, int c) {
     auto* value = new QLabel(costsBox);
