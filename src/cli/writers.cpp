@@ -5,6 +5,7 @@
 #include <charconv>
 #include <vector>
 
+#include "engine/modes.h"
 #include "engine/numtext.h"
 
 namespace vn {
@@ -79,18 +80,8 @@ std::string CsvQuoted(const std::string& s) { return CsvField(s); }
 std::size_t DisplayWidth(const std::string& s) { return Width(s); }
 
 std::string ChartTitle(int mode) {
-  switch (mode) {
-    case 0:
-      return "Chart of Monthly Payments";
-    case 1:
-      return "Chart of Loan Amounts";
-    case 2:
-      return "Chart of Interest Rates";
-    case 3:
-      return "Chart of Terms in Months";
-    default:
-      return "";
-  }
+  const ModeSpec* spec = ModeAt(mode);
+  return spec ? spec->chartTitle : "";
 }
 
 std::string ChartText(const CliChart& chart, const std::string& error) {
