@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
@@ -321,6 +322,22 @@ void TfrmCompareOffers::SaveInputs() {
 void TfrmCompareOffers::hideEvent(QHideEvent* event) {
   if (!event->spontaneous()) Guard(this, [this] { SaveInputs(); });  // not when minimised
   QDialog::hideEvent(event);
+}
+
+void TfrmCompareOffers::HelpClick() {
+  if (services_.help) services_.help->Topic(TApplication::Instance().HelpFile(), S("compareoffers"));
+}
+
+bool TfrmCompareOffers::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F1 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      if (event->type() == QEvent::KeyPress) Guard(this, [this] { HelpClick(); });
+      event->accept();
+      return true;
+    }
+  }
+  return QDialog::event(event);
 }
 
 int TfrmCompareOffers::KeepYears() const {

@@ -28,6 +28,7 @@
 #include <memory>
 
 #include "app/mainwindow.h"
+#include "platform/application.h"
 #include "platform/tfnpnumericedit.h"
 #include "platform/tnumedit.h"
 #include "support/accessible.h"
@@ -335,6 +336,52 @@ TEST(CompareOffersCommand, OpensOnTheMainWindowsCentreAndReplacesAnEarlierWindow
   ASSERT_EQ(windows().size(), 1);
   EXPECT_TRUE(first.isNull());
   EXPECT_TRUE(QFile::exists(dir.path() + Q("/Varnello.ini")));
+  main->close();
+  QApplication::processEvents();
+}
+
+// F1 anywhere in the window opens its own topic; the main window's application-wide F1 (the help
+// contents) stays out of it, and works again once the focus is back in the main window.
+TEST(CompareOffersCommand, F1OpensTheWindowsTopic) {
+  QTemporaryDir dir;
+  test::FakeServices fakes;
+  AppController program(fakes.services(), dir.path() + QLatin1Char('/'), RegionalSettings::UnitedStates());
+  program.CreateWindows();
+  TfrmMain* main = program.frmMain();
+  main->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  main->findChild<QAction*>(Q("mnuLoanCompareOffers"))->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(main->findChildren<TfrmCompareOffers*>().size(), 1);
+  TfrmCompareOffers* w = main->findChildren<TfrmCompareOffers*>().front();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  const QString topic = Q("topic ") + TApplication::Instance().HelpFile() + Q(" compareoffers");
+
+  for (const char* name : {"edtRateB", "tblComparison", "btnCopy"}) {
+    SCOPED_TRACE(name);
+    fakes.help.calls.clear();
+    auto* widget = w->findChild<QWidget*>(Q(name));
+    ASSERT_NE(widget, nullptr);
+    widget->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QApplication::processEvents();
+    EXPECT_EQ(fakes.help.calls.join(Q("; ")).toStdString(), topic.toStdString());
+  }
+  // A modified F1 is not this window's key.
+  fakes.help.calls.clear();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::ShiftModifier);
+  QApplication::processEvents();
+  EXPECT_FALSE(fakes.help.calls.contains(topic));
+
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  fakes.help.calls.clear();
+  QTest::keyClick(main, Qt::Key_F1);
+  QApplication::processEvents();
+  ASSERT_EQ(fakes.help.calls.size(), 1);
+  EXPECT_TRUE(fakes.help.calls.front().startsWith(Q("contents "))) << fakes.help.calls.front().toStdString();
   main->close();
   QApplication::processEvents();
 }
