@@ -239,6 +239,10 @@ void TfrmCompareOffers::BuildControls() {
   lblSummary = new QLabel(this);
   lblSummary->setObjectName(S("lblSummary"));
   lblSummary->setWordWrap(true);
+  // Room for the longest sentence from the start, so that one wrapping to more lines squeezes
+  // nothing above it.
+  lblSummary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblSummary->setMinimumHeight(3 * lblSummary->fontMetrics().lineSpacing());
   lblSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(lblBreakEven);
   layout->addWidget(lblPayback);

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPrinter>
@@ -153,6 +154,27 @@ TEST_F(CompareOffersWindow, TypedOfferBGivesTheFiguresAndTheSentence) {
   TypeInto("edtKeepYears", Q("0"));
   EXPECT_EQ(Row(TfrmCompareOffers::kCost),
             (Texts{"Cost over the whole term", "$283,212.97", "$272,451.76", "($10,761.21)"}));
+}
+
+// A sentence that wraps to more lines must not squeeze the inputs and the table above it: the window
+// keeps room for it, so nothing moves under the user's eyes while typing.
+TEST_F(CompareOffersWindow, ALongerSentenceMovesNothingAboveIt) {
+  Open();
+  ASSERT_EQ(w->Summary(), Q("A and B cost the same."));
+  auto places = [&] {
+    std::vector<QRect> rects;
+    for (const char* name : {"edtRateB", "edtTermB", "edtKeepYears", "tblComparison", "btnCopy"})
+      rects.push_back(Get<QWidget>(name)->geometry());
+    return rects;
+  };
+  const std::vector<QRect> before = places();
+  TypeOfferB();
+  ASSERT_TRUE(w->Summary().startsWith(Q("B costs $2,000.00 more up front")));
+  auto* summary = Get<QLabel>("lblSummary");
+  ASSERT_GT(summary->heightForWidth(summary->width()), summary->fontMetrics().lineSpacing() + 2)
+      << "the sentence wraps at this width";
+  EXPECT_EQ(places(), before);
+  EXPECT_GE(summary->height(), summary->heightForWidth(summary->width()));
 }
 
 TEST_F(CompareOffersWindow, ShorterDearerMonthlyOfferB) {
