@@ -164,9 +164,12 @@ void TfrmCompareOffers::BuildControls() {
     if (buddy) label->setBuddy(buddy);
     inputs->addWidget(label, row, 0);
   };
-  auto value = [&](const char* name, int row, int col) {
+  // A figure reads as its value; what it is goes into the description, since a screen reader
+  // meets it apart from its caption and its column's heading.
+  auto value = [&](const char* name, const char* what, int row, int col) {
     auto* label = new QLabel(this);
     label->setObjectName(S(name));
+    label->setAccessibleDescription(S(what));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     inputs->addWidget(label, row, col);
@@ -188,13 +191,13 @@ void TfrmCompareOffers::BuildControls() {
   edtKeepYears = NewFixedInput(this, rs_, "edtKeepYears", "Keep the loan (years)", 0, 0);
 
   caption("Loan amount", 1, nullptr);
-  lblLoanA = value("lblLoanA", 1, 1);
-  lblLoanB = value("lblLoanB", 1, 2);
+  lblLoanA = value("lblLoanA", "Offer A loan amount", 1, 1);
+  lblLoanB = value("lblLoanB", "Offer B loan amount", 1, 2);
   caption("&Rate (%)", 2, edtRateB);
-  lblRateA = value("lblRateA", 2, 1);
+  lblRateA = value("lblRateA", "Offer A rate (%)", 2, 1);
   inputs->addWidget(edtRateB, 2, 2);
   caption("&Term (months)", 3, edtTermB);
-  lblTermA = value("lblTermA", 3, 1);
+  lblTermA = value("lblTermA", "Offer A term (months)", 3, 1);
   inputs->addWidget(edtTermB, 3, 2);
   caption("P&oints (%)", 4, edtPointsA);
   inputs->addWidget(edtPointsA, 4, 1);

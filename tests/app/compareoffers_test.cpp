@@ -26,6 +26,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 #include <memory>
 
 #include "app/mainwindow.h"
@@ -459,6 +460,19 @@ TEST_F(CompareOffersWindow, ReadsRightToAScreenReaderAndTheKeyboard) {
                                                "btnCopy", "btnSaveCsv", "btnPrint", "btnClose"}));
   EXPECT_EQ(test::AccessibleName(Get<QWidget>("edtRateB")), Q("Offer B rate (%)"));
   EXPECT_EQ(test::AccessibleName(Get<QWidget>("edtPointsA")), Q("Offer A points (%)"));
+  // Offer A's fixed figures read as their values, told apart by their descriptions.
+  const std::vector<std::array<const char*, 3>> figures = {
+      {"lblLoanA", "$100,000.00", "Offer A loan amount"},
+      {"lblLoanB", "$100,000.00", "Offer B loan amount"},
+      {"lblRateA", "8.750%", "Offer A rate (%)"},
+      {"lblTermA", "360", "Offer A term (months)"},
+  };
+  for (const auto& [name, value, description] : figures) {
+    QAccessibleInterface* figure = QAccessible::queryAccessibleInterface(Get<QWidget>(name));
+    ASSERT_NE(figure, nullptr) << name;
+    EXPECT_EQ(figure->text(QAccessible::Name), Q(value)) << name;
+    EXPECT_EQ(figure->text(QAccessible::Description), Q(description)) << name;
+  }
 
   // The window is one of the application's windows to a screen reader, named by its title.
   QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
