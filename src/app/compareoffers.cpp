@@ -586,10 +586,18 @@ void TfrmCompareOffers::btnPrintClick(QObject*) {
 void TfrmCompareOffers::Render(QPrinter& printer) const {
   auto esc = [](const QString& s) { return s.toHtmlEscaped(); };
   QString html = S("<h2>Compare Offers</h2>");
-  html += S("<p>Loan amount ") + esc(lblLoanA->text()) + S(". Offer A: ") + esc(lblRateA->text()) +
-          S(" over ") + esc(lblTermA->text()) + S(" months. Offer B: ") +
-          esc(Percent(Milli(edtRateB->Value()))) + S(" over ") +
-          QString::number(static_cast<int>(edtTermB->Value())) + S(" months.</p>");
+  // Each offer in full, points and other charges included: the page stands without the window.
+  auto offer = [&](const char* name, const QString& rate, int term, double points, double charges) {
+    return S(name) + esc(rate) + S(" over ") + QString::number(term) + S(" months, points ") +
+           esc(Percent(Milli(points))) + S(", other charges ") +
+           esc(MoneyText(MinorUnits(charges, rs_.currencyDecimals))) + S(".");
+  };
+  html += S("<p>Loan amount ") + esc(lblLoanA->text()) + S(".<br>") +
+          offer("Offer A: ", lblRateA->text(), start_.term, edtPointsA->Value(), edtChargesA->Value()) +
+          S("<br>") +
+          offer("Offer B: ", Percent(Milli(edtRateB->Value())), static_cast<int>(edtTermB->Value()),
+                edtPointsB->Value(), edtChargesB->Value()) +
+          S("</p>");
   html += S(
       "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr><th></th><th>Offer A</th><th>Offer B</th>"
       "<th>B - A</th></tr>");
@@ -603,6 +611,8 @@ void TfrmCompareOffers::Render(QPrinter& printer) const {
           esc(Summary()) + S("</p>");
   QTextDocument doc;
   doc.setHtml(html);
+  // The print job's name, and the PDF's title where the output is a file.
+  if (printer.docName().isEmpty()) printer.setDocName(S("Compare Offers"));
   doc.print(&printer);
 }
 

@@ -22,6 +22,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -260,6 +261,22 @@ TEST_F(CompareOffersWindow, PrintsToAPdfWhereNoPrinterIsInstalled) {
   EXPECT_TRUE(page.contains(Q("Compare Offers"))) << page.toStdString();
   EXPECT_TRUE(page.contains(Q("$751.27"))) << page.toStdString();
   EXPECT_TRUE(page.contains(Q("Simple payback: 57 payments"))) << page.toStdString();
+  // Both offers in full, points and charges included, so that the page stands on its own.
+  EXPECT_TRUE(page.contains(Q("Offer A: 8.750% over 360 months, points 0.000%, other charges $0.00.")))
+      << page.toStdString();
+  EXPECT_TRUE(page.contains(Q("Offer B: 8.250% over 360 months, points 2.000%, other charges $0.00.")))
+      << page.toStdString();
+  // The document is named (the job's name; the PDF's title).
+  const QString pdfinfo = QStandardPaths::findExecutable(Q("pdfinfo"));
+  if (!pdfinfo.isEmpty()) {
+    QProcess info;
+    info.start(pdfinfo, {path});
+    ASSERT_TRUE(info.waitForFinished(60000));
+    const QString meta = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(
+        meta.contains(QRegularExpression(Q("^Title: +Compare Offers$"), QRegularExpression::MultilineOption)))
+        << meta.toStdString();
+  }
 
   // Declining the printer setup prints nothing.
   fakes.dialogs.printerSetupAnswer = false;
