@@ -109,6 +109,7 @@ TAboutBox::TAboutBox(IShell* shell, const QString& makerHost, QWidget* parent)
   UrlLabel1->move(180, 245);
 
   btnClose = new QPushButton(QStringLiteral(" &OK"), this);
+  btnClose->setAccessibleName(QStringLiteral("OK"));  // the caption's leading blank is layout
   btnClose->setObjectName(QStringLiteral("btnClose"));
   btnClose->setGeometry(109, 278, 115, 25);
   SetControlHint(btnClose, QStringLiteral(" Close About ..."));

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
@@ -163,9 +164,12 @@ void TfrmCompareOffers::BuildControls() {
     if (buddy) label->setBuddy(buddy);
     inputs->addWidget(label, row, 0);
   };
-  auto value = [&](const char* name, int row, int col) {
+  // A figure reads as its value; what it is goes into the description, since a screen reader
+  // meets it apart from its caption and its column's heading.
+  auto value = [&](const char* name, const char* what, int row, int col) {
     auto* label = new QLabel(this);
     label->setObjectName(S(name));
+    label->setAccessibleDescription(S(what));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     inputs->addWidget(label, row, col);
@@ -187,13 +191,13 @@ void TfrmCompareOffers::BuildControls() {
   edtKeepYears = NewFixedInput(this, rs_, "edtKeepYears", "Keep the loan (years)", 0, 0);
 
   caption("Loan amount", 1, nullptr);
-  lblLoanA = value("lblLoanA", 1, 1);
-  lblLoanB = value("lblLoanB", 1, 2);
+  lblLoanA = value("lblLoanA", "Offer A loan amount", 1, 1);
+  lblLoanB = value("lblLoanB", "Offer B loan amount", 1, 2);
   caption("&Rate (%)", 2, edtRateB);
-  lblRateA = value("lblRateA", 2, 1);
+  lblRateA = value("lblRateA", "Offer A rate (%)", 2, 1);
   inputs->addWidget(edtRateB, 2, 2);
   caption("&Term (months)", 3, edtTermB);
-  lblTermA = value("lblTermA", 3, 1);
+  lblTermA = value("lblTermA", "Offer A term (months)", 3, 1);
   inputs->addWidget(edtTermB, 3, 2);
   caption("P&oints (%)", 4, edtPointsA);
   inputs->addWidget(edtPointsA, 4, 1);
@@ -238,6 +242,10 @@ void TfrmCompareOffers::BuildControls() {
   lblSummary = new QLabel(this);
   lblSummary->setObjectName(S("lblSummary"));
   lblSummary->setWordWrap(true);
+  // Room for the longest sentence from the start, so that one wrapping to more lines squeezes
+  // nothing above it.
+  lblSummary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblSummary->setMinimumHeight(3 * lblSummary->fontMetrics().lineSpacing());
   lblSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(lblBreakEven);
   layout->addWidget(lblPayback);
@@ -321,6 +329,22 @@ void TfrmCompareOffers::SaveInputs() {
 void TfrmCompareOffers::hideEvent(QHideEvent* event) {
   if (!event->spontaneous()) Guard(this, [this] { SaveInputs(); });  // not when minimised
   QDialog::hideEvent(event);
+}
+
+void TfrmCompareOffers::HelpClick() {
+  if (services_.help) services_.help->Topic(TApplication::Instance().HelpFile(), S("compareoffers"));
+}
+
+bool TfrmCompareOffers::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F1 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      if (event->type() == QEvent::KeyPress) Guard(this, [this] { HelpClick(); });
+      event->accept();
+      return true;
+    }
+  }
+  return QDialog::event(event);
 }
 
 int TfrmCompareOffers::KeepYears() const {
@@ -562,10 +586,18 @@ void TfrmCompareOffers::btnPrintClick(QObject*) {
 void TfrmCompareOffers::Render(QPrinter& printer) const {
   auto esc = [](const QString& s) { return s.toHtmlEscaped(); };
   QString html = S("<h2>Compare Offers</h2>");
-  html += S("<p>Loan amount ") + esc(lblLoanA->text()) + S(". Offer A: ") + esc(lblRateA->text()) +
-          S(" over ") + esc(lblTermA->text()) + S(" months. Offer B: ") +
-          esc(Percent(Milli(edtRateB->Value()))) + S(" over ") +
-          QString::number(static_cast<int>(edtTermB->Value())) + S(" months.</p>");
+  // Each offer in full, points and other charges included: the page stands without the window.
+  auto offer = [&](const char* name, const QString& rate, int term, double points, double charges) {
+    return S(name) + esc(rate) + S(" over ") + QString::number(term) + S(" months, points ") +
+           esc(Percent(Milli(points))) + S(", other charges ") +
+           esc(MoneyText(MinorUnits(charges, rs_.currencyDecimals))) + S(".");
+  };
+  html += S("<p>Loan amount ") + esc(lblLoanA->text()) + S(".<br>") +
+          offer("Offer A: ", lblRateA->text(), start_.term, edtPointsA->Value(), edtChargesA->Value()) +
+          S("<br>") +
+          offer("Offer B: ", Percent(Milli(edtRateB->Value())), static_cast<int>(edtTermB->Value()),
+                edtPointsB->Value(), edtChargesB->Value()) +
+          S("</p>");
   html += S(
       "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr><th></th><th>Offer A</th><th>Offer B</th>"
       "<th>B - A</th></tr>");
@@ -579,6 +611,8 @@ void TfrmCompareOffers::Render(QPrinter& printer) const {
           esc(Summary()) + S("</p>");
   QTextDocument doc;
   doc.setHtml(html);
+  // The print job's name, and the PDF's title where the output is a file.
+  if (printer.docName().isEmpty()) printer.setDocName(S("Compare Offers"));
   doc.print(&printer);
 }
 

@@ -65,6 +65,8 @@ class TfrmCompareOffers : public QDialog {
   void btnSaveCsvClick(QObject* sender);
   void btnPrintClick(QObject* sender);
   void SaveInputs();
+  // F1: this window's topic in the help document.
+  void HelpClick();
 
   // The figures as tab-separated lines (Copy) and as CSV with plain numbers (Save CSV).
   QString TabText() const;
@@ -75,6 +77,8 @@ class TfrmCompareOffers : public QDialog {
  protected:
   // Every way of closing hides the window first (Close, Escape, the title bar, the program's end).
   void hideEvent(QHideEvent* event) override;
+  // F1 is the main window's application-wide Contents key; here it opens this window's topic.
+  bool event(QEvent* event) override;
 
  private:
   void BuildControls();

@@ -73,6 +73,7 @@ TfrmDisclaim::TfrmDisclaim(QWidget* parent)
   }
 
   btnClose = new QPushButton(QStringLiteral(" &OK"), this);
+  btnClose->setAccessibleName(QStringLiteral("OK"));  // the caption's leading blank is layout
   btnClose->setObjectName(QStringLiteral("btnClose"));
   btnClose->setGeometry(55, 149, 115, 25);
   btnClose->setDefault(true);

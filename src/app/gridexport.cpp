@@ -86,19 +86,29 @@ bool ExportTable(QWidget* parent, ChartSource& grid, const Services& services) {
   const bool pdf =
       suffix == QLatin1String("pdf") || (suffix != QLatin1String("csv") && answer.selectedFilter == 1);
   bool written = false;
+  QString reason;
   if (pdf) {
     written = WriteGridPdf(grid, answer.path);
+    if (!written) {
+      // The printer gives no reason; opening the file for writing tells it.
+      QSaveFile probe(answer.path);
+      if (!probe.open(QIODevice::WriteOnly)) reason = probe.errorString();
+      probe.cancelWriting();
+    }
   } else {
     const std::string csv = GridCsv(grid);
     QSaveFile file(answer.path);
     written = file.open(QIODevice::WriteOnly) &&
               file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&
               file.commit();
+    if (!written) reason = file.errorString();
   }
-  if (!written)
-    services.messages->Show(parent, S("Information"),
-                            S("Unable to write to %1").arg(QDir::toNativeSeparators(answer.path)),
-                            MsgIcon::Information, MsgButtons::Ok);
+  if (!written) {
+    // The path, and why where the system says: a folder missing, no permission, a full disk.
+    QString text = S("Unable to write to %1").arg(QDir::toNativeSeparators(answer.path));
+    if (!reason.isEmpty()) text += QLatin1Char('\n') + reason;
+    services.messages->Show(parent, S("Information"), text, MsgIcon::Information, MsgButtons::Ok);
+  }
   return written;
 }
 

@@ -151,6 +151,8 @@ TfrmUpdate::TfrmUpdate(TWebFileInfo& webFileInfo, const Services& services, QWid
                        QStyle::StandardPixmap icon, int left) {
     auto* b = new QPushButton(style()->standardIcon(icon), text, this);
     b->setObjectName(QLatin1String(name));
+    // Spoken without the mnemonic mark and the caption's leading blank, which is layout.
+    b->setAccessibleName(QString(text).remove(QLatin1Char('&')).trimmed());
     b->setGeometry(left, 196, 131, 25);
     b->setFlat(true);
     b->setAutoDefault(false);

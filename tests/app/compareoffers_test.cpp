@@ -16,18 +16,22 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 #include <memory>
 
 #include "app/mainwindow.h"
+#include "platform/application.h"
 #include "platform/tfnpnumericedit.h"
 #include "platform/tnumedit.h"
 #include "support/accessible.h"
@@ -154,6 +158,27 @@ TEST_F(CompareOffersWindow, TypedOfferBGivesTheFiguresAndTheSentence) {
             (Texts{"Cost over the whole term", "$283,212.97", "$272,451.76", "($10,761.21)"}));
 }
 
+// A sentence that wraps to more lines must not squeeze the inputs and the table above it: the window
+// keeps room for it, so nothing moves under the user's eyes while typing.
+TEST_F(CompareOffersWindow, ALongerSentenceMovesNothingAboveIt) {
+  Open();
+  ASSERT_EQ(w->Summary(), Q("A and B cost the same."));
+  auto places = [&] {
+    std::vector<QRect> rects;
+    for (const char* name : {"edtRateB", "edtTermB", "edtKeepYears", "tblComparison", "btnCopy"})
+      rects.push_back(Get<QWidget>(name)->geometry());
+    return rects;
+  };
+  const std::vector<QRect> before = places();
+  TypeOfferB();
+  ASSERT_TRUE(w->Summary().startsWith(Q("B costs $2,000.00 more up front")));
+  auto* summary = Get<QLabel>("lblSummary");
+  ASSERT_GT(summary->heightForWidth(summary->width()), summary->fontMetrics().lineSpacing() + 2)
+      << "the sentence wraps at this width";
+  EXPECT_EQ(places(), before);
+  EXPECT_GE(summary->height(), summary->heightForWidth(summary->width()));
+}
+
 TEST_F(CompareOffersWindow, ShorterDearerMonthlyOfferB) {
   // B at 8 % over 180 months with 1 point and 500.00 charges: 955.65 a month, interest 72,017.71;
   // cheaper by cost after 20 payments; no payback, as the lower rate pays more each month.
@@ -236,6 +261,22 @@ TEST_F(CompareOffersWindow, PrintsToAPdfWhereNoPrinterIsInstalled) {
   EXPECT_TRUE(page.contains(Q("Compare Offers"))) << page.toStdString();
   EXPECT_TRUE(page.contains(Q("$751.27"))) << page.toStdString();
   EXPECT_TRUE(page.contains(Q("Simple payback: 57 payments"))) << page.toStdString();
+  // Both offers in full, points and charges included, so that the page stands on its own.
+  EXPECT_TRUE(page.contains(Q("Offer A: 8.750% over 360 months, points 0.000%, other charges $0.00.")))
+      << page.toStdString();
+  EXPECT_TRUE(page.contains(Q("Offer B: 8.250% over 360 months, points 2.000%, other charges $0.00.")))
+      << page.toStdString();
+  // The document is named (the job's name; the PDF's title).
+  const QString pdfinfo = QStandardPaths::findExecutable(Q("pdfinfo"));
+  if (!pdfinfo.isEmpty()) {
+    QProcess info;
+    info.start(pdfinfo, {path});
+    ASSERT_TRUE(info.waitForFinished(60000));
+    const QString meta = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(
+        meta.contains(QRegularExpression(Q("^Title: +Compare Offers$"), QRegularExpression::MultilineOption)))
+        << meta.toStdString();
+  }
 
   // Declining the printer setup prints nothing.
   fakes.dialogs.printerSetupAnswer = false;
@@ -339,6 +380,52 @@ TEST(CompareOffersCommand, OpensOnTheMainWindowsCentreAndReplacesAnEarlierWindow
   QApplication::processEvents();
 }
 
+// F1 anywhere in the window opens its own topic; the main window's application-wide F1 (the help
+// contents) stays out of it, and works again once the focus is back in the main window.
+TEST(CompareOffersCommand, F1OpensTheWindowsTopic) {
+  QTemporaryDir dir;
+  test::FakeServices fakes;
+  AppController program(fakes.services(), dir.path() + QLatin1Char('/'), RegionalSettings::UnitedStates());
+  program.CreateWindows();
+  TfrmMain* main = program.frmMain();
+  main->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  main->findChild<QAction*>(Q("mnuLoanCompareOffers"))->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(main->findChildren<TfrmCompareOffers*>().size(), 1);
+  TfrmCompareOffers* w = main->findChildren<TfrmCompareOffers*>().front();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  const QString topic = Q("topic ") + TApplication::Instance().HelpFile() + Q(" compareoffers");
+
+  for (const char* name : {"edtRateB", "tblComparison", "btnCopy"}) {
+    SCOPED_TRACE(name);
+    fakes.help.calls.clear();
+    auto* widget = w->findChild<QWidget*>(Q(name));
+    ASSERT_NE(widget, nullptr);
+    widget->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QApplication::processEvents();
+    EXPECT_EQ(fakes.help.calls.join(Q("; ")).toStdString(), topic.toStdString());
+  }
+  // A modified F1 is not this window's key.
+  fakes.help.calls.clear();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::ShiftModifier);
+  QApplication::processEvents();
+  EXPECT_FALSE(fakes.help.calls.contains(topic));
+
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  fakes.help.calls.clear();
+  QTest::keyClick(main, Qt::Key_F1);
+  QApplication::processEvents();
+  ASSERT_EQ(fakes.help.calls.size(), 1);
+  EXPECT_TRUE(fakes.help.calls.front().startsWith(Q("contents "))) << fakes.help.calls.front().toStdString();
+  main->close();
+  QApplication::processEvents();
+}
+
 TEST(CentreOffer, TheCentreCellOfEachMode) {
   struct Case {
     int mode;
@@ -390,6 +477,19 @@ TEST_F(CompareOffersWindow, ReadsRightToAScreenReaderAndTheKeyboard) {
                                                "btnCopy", "btnSaveCsv", "btnPrint", "btnClose"}));
   EXPECT_EQ(test::AccessibleName(Get<QWidget>("edtRateB")), Q("Offer B rate (%)"));
   EXPECT_EQ(test::AccessibleName(Get<QWidget>("edtPointsA")), Q("Offer A points (%)"));
+  // Offer A's fixed figures read as their values, told apart by their descriptions.
+  const std::vector<std::array<const char*, 3>> figures = {
+      {"lblLoanA", "$100,000.00", "Offer A loan amount"},
+      {"lblLoanB", "$100,000.00", "Offer B loan amount"},
+      {"lblRateA", "8.750%", "Offer A rate (%)"},
+      {"lblTermA", "360", "Offer A term (months)"},
+  };
+  for (const auto& [name, value, description] : figures) {
+    QAccessibleInterface* figure = QAccessible::queryAccessibleInterface(Get<QWidget>(name));
+    ASSERT_NE(figure, nullptr) << name;
+    EXPECT_EQ(figure->text(QAccessible::Name), Q(value)) << name;
+    EXPECT_EQ(figure->text(QAccessible::Description), Q(description)) << name;
+  }
 
   // The window is one of the application's windows to a screen reader, named by its title.
   QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);

@@ -652,6 +652,49 @@ TEST(RadioGroup, AssistiveToolsSeeRadioButtonsAndTheirActionChooses) {
   EXPECT_EQ(clicks.count(), 2);
 }
 
+// The group holds the keyboard focus, but a screen reader must hear which item is chosen: while the
+// group has the focus, the chosen item is the focused one to assistive tools, and it follows the
+// arrow keys. (The focus events themselves go out only with an accessibility bridge, which the
+// headless platform lacks.)
+TEST(RadioGroup, TheChosenItemHoldsTheFocusForAssistiveTools) {
+  auto* group = new TRadioGroup;
+  group->setFixedSize(102, 78);
+  group->SetItems({QStringLiteral("PMT (P && I)"), QStringLiteral("Loans"), QStringLiteral("Rates"),
+                   QStringLiteral("Term (months)")});
+  group->SetItemIndex(1);
+  Host host(group);
+  auto focusedItems = [&] {
+    QList<int> focused;
+    for (int i = 0; i < 4; ++i)
+      if (QAccessible::queryAccessibleInterface(group->Button(i))->state().focused) focused << i;
+    return focused;
+  };
+  EXPECT_EQ(focusedItems(), QList<int>());
+
+  group->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(focusedItems(), QList<int>({1}));
+
+  QTest::keyClick(group, Qt::Key_Down);
+  QApplication::processEvents();
+  EXPECT_EQ(group->ItemIndex(), 2);
+  EXPECT_EQ(focusedItems(), QList<int>({2}));
+  // Without the focus, no item is focused, whatever the choice.
+  host.other->setFocus();
+  QApplication::processEvents();
+  group->SetItemIndex(0);
+  EXPECT_EQ(focusedItems(), QList<int>());
+
+  // Still radio buttons with their captions and their action.
+  QAccessibleInterface* rates = QAccessible::queryAccessibleInterface(group->Button(2));
+  EXPECT_EQ(rates->role(), QAccessible::RadioButton);
+  EXPECT_EQ(rates->text(QAccessible::Name), QStringLiteral("Rates"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(group->Button(0))->text(QAccessible::Name),
+            QStringLiteral("PMT (P & I)"));
+  EXPECT_TRUE(rates->state().checkable);
+  EXPECT_FALSE(rates->state().checked);
+}
+
 // In a narrow group of three columns each caption must stand nearer its own button than the next
 // column's, or a person reads "1000" as the caption of the button after it.
 TEST(RadioGroup, CaptionsStandNearerTheirOwnButtonThanTheNextColumns) {

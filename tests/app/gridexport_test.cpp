@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -192,8 +193,12 @@ TEST_F(GridExport, UnwritableFileIsReportedAndCancelWritesNothing) {
     fakes.dialogs.saveAnswer = Answer(Q("not-a-folder/table"), filter);
     EXPECT_FALSE(ExportTable(w.get(), w->ChartData(), fakes.services()));
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
-    EXPECT_TRUE(fakes.messages.shown[0].text.startsWith(Q("Unable to write to ")))
-        << fakes.messages.shown[0].text.toStdString();
+    // The path, and on the next line the system's reason.
+    const QStringList lines = fakes.messages.shown[0].text.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << fakes.messages.shown[0].text.toStdString();
+    EXPECT_EQ(lines[0],
+              Q("Unable to write to ") + QDir::toNativeSeparators(dir.filePath(Q("not-a-folder/table"))));
+    EXPECT_FALSE(lines[1].trimmed().isEmpty());
   }
   fakes.messages.shown.clear();
   fakes.dialogs.saveAnswer = SaveFileAnswer{};

@@ -264,12 +264,14 @@ TEST_F(HelpService, HowToUseHelpShowsTheViewersOwnPage) {
 }
 
 TEST_F(HelpService, ViewerReadsRightToAScreenReader) {
-  ASSERT_TRUE(help.PartialKey(helpFile, QString()));
+  // With a search text, so that the search field's clear button shows too.
+  ASSERT_TRUE(help.PartialKey(helpFile, QStringLiteral("comp")));
   std::vector<std::string> unnamed;
   const std::vector<test::AccessibleItem> items = test::InteractiveItems(Viewer());
   ASSERT_FALSE(items.empty()) << "the walk reached no control";
   for (const test::AccessibleItem& item : items)
-    if (item.name.trimmed().isEmpty()) unnamed.push_back(item.objectName.toStdString());
+    if (item.name.trimmed().isEmpty())
+      unnamed.push_back(item.objectName.toStdString() + " (role " + std::to_string(item.role) + ")");
   EXPECT_TRUE(unnamed.empty()) << ::testing::PrintToString(unnamed);
   struct Row {
     QWidget* widget;

@@ -230,7 +230,8 @@ TEST_P(SmallWindowAccessibility, ReadsRightToAScreenReader) {
   for (const auto& [object, name] : GetParam().names) {
     auto* w = window->findChild<QWidget*>(QString::fromLatin1(object));
     ASSERT_NE(w, nullptr) << object;
-    EXPECT_EQ(test::AccessibleName(w).trimmed().toStdString(), name) << object;
+    // Exactly: a caption's layout blanks are no part of what a screen reader says.
+    EXPECT_EQ(test::AccessibleName(w).toStdString(), name) << object;
   }
 }
 

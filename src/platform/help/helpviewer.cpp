@@ -14,6 +14,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QUrl>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "platform/application.h"
@@ -121,6 +122,9 @@ THelpViewer::THelpViewer(IShell* shell, QWidget* parent) : QWidget(parent, Qt::W
   edtSearch = new QLineEdit(indexTab);
   edtSearch->setObjectName(QStringLiteral("edtSearch"));
   edtSearch->setClearButtonEnabled(true);
+  // The clear button that the field shows while it holds text has no name of its own.
+  for (QToolButton* clear : edtSearch->findChildren<QToolButton*>())
+    clear->setAccessibleName(QStringLiteral("Clear"));
   searchLabel->setBuddy(edtSearch);
   lstIndex = new QListWidget(indexTab);
   lstIndex->setObjectName(QStringLiteral("lstIndex"));

@@ -1,15 +1,77 @@
 // A framed group of radio buttons in columns.
 #include "platform/tradiogroup.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyleOptionFocusRect>
+#include <QTimer>
 #include <utility>
 
 namespace vn {
+namespace {
 
-TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) { setFocusPolicy(Qt::StrongFocus); }
+// A group's button to assistive tools: a radio button that holds the focus while its group does
+// and it is the choice, so that a screen reader names the chosen item, not only the group.
+class AccessibleGroupButton : public QAccessibleWidget {
+ public:
+  explicit AccessibleGroupButton(QRadioButton* button)
+      : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.checked = Button()->isChecked();
+    s.focusable = true;
+    s.focused = Button()->isChecked() && Button()->parentWidget()->hasFocus();
+    return s;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name || !Button()->accessibleName().isEmpty()) return QAccessibleWidget::text(t);
+    // The caption without its mnemonic marks; "&&" is one ampersand.
+    const QString caption = Button()->text();
+    QString name;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+      if (caption[i] == QLatin1Char('&') && ++i == caption.size()) break;
+      name += caption[i];
+    }
+    return name;
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& actionName) override {
+    if (actionName == pressAction() && Button()->isEnabled()) Button()->click();
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QRadioButton* Button() const { return static_cast<QRadioButton*>(widget()); }
+};
+
+QAccessibleInterface* GroupButtonFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String("QRadioButton")) return nullptr;
+  auto* button = qobject_cast<QRadioButton*>(object);
+  if (!button || !qobject_cast<TRadioGroup*>(button->parentWidget())) return nullptr;
+  return new AccessibleGroupButton(button);
+}
+
+}  // namespace
+
+TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(&GroupButtonFactory);
+    return true;
+  }();
+  (void)factoryInstalled;
+}
+
+void TRadioGroup::AnnounceChoice() {
+  if (!hasFocus() || itemIndex_ < 0) return;
+  QAccessibleEvent event(buttons_[static_cast<size_t>(itemIndex_)], QAccessible::Focus);
+  QAccessible::updateAccessibility(&event);
+}
 
 void TRadioGroup::SetItems(const QStringList& items) {
   for (QRadioButton* b : buttons_) delete b;
@@ -58,7 +120,10 @@ void TRadioGroup::SetItemIndex(int index) {
 void TRadioGroup::Choose(int index) {
   const bool changed = index != itemIndex_;
   SetItemIndex(index);
-  if (changed) Q_EMIT OnClick();
+  if (changed) {
+    AnnounceChoice();
+    Q_EMIT OnClick();
+  }
 }
 
 // Column-major: the first column fills top to bottom, then the next; the buttons share the
@@ -114,6 +179,8 @@ void TRadioGroup::keyPressEvent(QKeyEvent* event) {
 void TRadioGroup::focusInEvent(QFocusEvent* event) {
   QGroupBox::focusInEvent(event);
   update();
+  // The focus event for the group itself follows this handler; the chosen item's comes after it.
+  QTimer::singleShot(0, this, &TRadioGroup::AnnounceChoice);
 }
 
 void TRadioGroup::focusOutEvent(QFocusEvent* event) {

@@ -2,7 +2,8 @@
 //
 // The group is one tab stop; the arrow keys move the choice. OnClick is emitted when the user
 // changes the choice (by mouse, keys or an assistive tool's action on a button); setting ItemIndex
-// by program emits nothing. Its buttons are exclusive radio buttons to assistive tools.
+// by program emits nothing. Its buttons are exclusive radio buttons to assistive tools, and while
+// the group has the focus the chosen one is the focused item to them.
 #pragma once
 
 #include <QGroupBox>
@@ -42,6 +43,8 @@ class TRadioGroup : public QGroupBox {
  private:
   void Arrange();
   void Choose(int index);  // a choice by the user
+  // Tells assistive tools that the focus is on the chosen item while the group has it.
+  void AnnounceChoice();
 
   QStringList items_;
   std::vector<QRadioButton*> buttons_;
