@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <memory>
+#include <vector>
 
 #include "engine/errors.h"
 #include "engine/numtext.h"
@@ -498,6 +499,26 @@ TEST_F(GridFixture, CellsExposeTheirTextsToAccessibility) {
   EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral(" $786.70"));
 }
 
+// Qt 6.4 makes a table cell's header cells anew on each call and keeps none of them, so the caller
+// owns them; later versions keep them in the accessibility cache, where they must not be deleted.
+struct HeaderCellDeleter {
+  void operator()(QAccessibleInterface* cell) const {
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // The destructor is not public: registering hands the cell to the cache, which deletes it.
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
+#else
+    (void)cell;
+#endif
+  }
+};
+using HeaderCells = std::vector<std::unique_ptr<QAccessibleInterface, HeaderCellDeleter>>;
+
+HeaderCells Owned(const QList<QAccessibleInterface*>& cells) {
+  HeaderCells owned;
+  for (QAccessibleInterface* cell : cells) owned.emplace_back(cell);
+  return owned;
+}
+
 TEST_F(GridFixture, HeadersReadTheTextsOfRowZeroAndColumnZero) {
   grid->SetCell(4, 0, QStringLiteral("  8.75%"));
   grid->SetCell(0, 6, QStringLiteral(" $100,000"));
@@ -505,17 +526,18 @@ TEST_F(GridFixture, HeadersReadTheTextsOfRowZeroAndColumnZero) {
   ASSERT_NE(table, nullptr);
   QAccessibleTableCellInterface* cell = table->cellAt(6, 4)->tableCellInterface();
   ASSERT_NE(cell, nullptr);
-  const QList<QAccessibleInterface*> columnHeaders = cell->columnHeaderCells();
-  const QList<QAccessibleInterface*> rowHeaders = cell->rowHeaderCells();
-  ASSERT_EQ(columnHeaders.size(), 1);
-  ASSERT_EQ(rowHeaders.size(), 1);
+  const HeaderCells columnHeaders = Owned(cell->columnHeaderCells());
+  const HeaderCells rowHeaders = Owned(cell->rowHeaderCells());
+  ASSERT_EQ(columnHeaders.size(), 1u);
+  ASSERT_EQ(rowHeaders.size(), 1u);
   EXPECT_EQ(columnHeaders[0]->text(QAccessible::Name), QStringLiteral("8.75%"));
   EXPECT_EQ(rowHeaders[0]->text(QAccessible::Name), QStringLiteral("$100,000"));
   // Rows added later carry their header too.
   grid->SetRowCount(13);
   grid->SetCell(0, 12, QStringLiteral(" $106,000"));
-  EXPECT_EQ(table->cellAt(12, 1)->tableCellInterface()->rowHeaderCells().value(0)->text(QAccessible::Name),
-            QStringLiteral("$106,000"));
+  const HeaderCells addedRowHeaders = Owned(table->cellAt(12, 1)->tableCellInterface()->rowHeaderCells());
+  ASSERT_EQ(addedRowHeaders.size(), 1u);
+  EXPECT_EQ(addedRowHeaders[0]->text(QAccessible::Name), QStringLiteral("$106,000"));
 }
 
 // Returns the columns of the cell's own pixels that hold ink of the text colour's kind (darker

@@ -27,11 +27,16 @@ struct ProcessResult {
   QByteArray err;
 };
 
-ProcessResult RunProgram(const QString& program, const QStringList& args) {
+// The default limit is a safety net for quick tools; making the package strips, scans and compresses
+// every binary and gets a limit of its own, since it is slow on a loaded machine.
+constexpr int kToolLimitMs = 120000;
+constexpr int kPackageLimitMs = 900000;
+
+ProcessResult RunProgram(const QString& program, const QStringList& args, int limitMs = kToolLimitMs) {
   QProcess p;
   p.start(program, args);
   ProcessResult run;
-  if (!p.waitForFinished(120000)) {
+  if (!p.waitForFinished(limitMs)) {
     p.kill();
     p.waitForFinished();
     run.err = "did not finish";
@@ -130,8 +135,10 @@ TEST(DebianPackage, DeclaresTheLinkedLibrariesAndHoldsTheLayout) {
   QTemporaryDir out;
   ASSERT_TRUE(out.isValid());
   const QString cpack = QFileInfo(Q(VARNELLO_CMAKE)).dir().filePath(Q("cpack"));
-  const ProcessResult made = RunProgram(cpack, {Q("--config"), Q(VARNELLO_BUILD_DIR "/CPackConfig.cmake"),
-                                                Q("-G"), Q("DEB"), Q("-B"), out.path()});
+  const ProcessResult made = RunProgram(
+      cpack,
+      {Q("--config"), Q(VARNELLO_BUILD_DIR "/CPackConfig.cmake"), Q("-G"), Q("DEB"), Q("-B"), out.path()},
+      kPackageLimitMs);
   ASSERT_EQ(made.exitCode, 0) << made.out.toStdString() << made.err.toStdString();
   const ProcessResult arch = RunProgram(Q("dpkg"), {Q("--print-architecture")});
   const QString deb =

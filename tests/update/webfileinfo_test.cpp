@@ -29,6 +29,19 @@
 #include "support/modal.h"
 #include "update/updatedialogue.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VN_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VN_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef VN_ADDRESS_SANITIZER
+#include <cstddef>
+// The sanitizer's run time exports it; GCC ships no header for it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace vn {
 namespace {
 
@@ -800,6 +813,7 @@ TEST_F(DownloadTest, ProgressTextChangesAFewTimesASecondAtMost) {
   QFile::remove(saveDir + QStringLiteral("/big.bin"));
 }
 
+#ifndef VN_ADDRESS_SANITIZER
 qint64 ProcessKib(const char* field) {
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly)) return -1;
@@ -807,6 +821,7 @@ qint64 ProcessKib(const char* field) {
     if (line.startsWith(field)) return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
   return -1;
 }
+#endif
 
 // A download of a few hundred megabytes keeps the process's memory flat: the reply's buffer is
 // bounded and every piece goes to the file before the next is read.
@@ -817,6 +832,20 @@ TEST_F(DownloadTest, LargeDownloadKeepsMemoryFlat) {
   wfi->SetOptions({});
   fakes.dialogs.saveAnswer = {true, saveDir + QStringLiteral("/big.bin"), 2};
   ASSERT_TRUE(wfi->GetInfo());
+#ifdef VN_ADDRESS_SANITIZER
+  // The sanitizer keeps freed blocks in a quarantine of a few hundred megabytes that counts in the
+  // resident size; what the heap holds live, taken at every piece, is measured instead.
+  const auto heapKib = [] { return static_cast<qint64>(__sanitizer_get_current_allocated_bytes() / 1024); };
+  const qint64 before = heapKib();
+  qint64 peak = before;
+  int pieces = 0;
+  wfi->OnDownloadProgress = [&](TWebFileInfo*, qint64, qint64) {
+    ++pieces;
+    peak = std::max(peak, heapKib());
+  };
+  EXPECT_TRUE(wfi->ExecuteUpdate()) << wfi->LastError().toStdString();
+  EXPECT_GT(pieces, 100) << "the heap was sampled too seldom";
+#else
   // Resets the peak to the present size (Linux 4.0 on), so the peak below belongs to this download.
   {
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
@@ -826,6 +855,7 @@ TEST_F(DownloadTest, LargeDownloadKeepsMemoryFlat) {
   ASSERT_GT(before, 0) << "no /proc/self/status";
   EXPECT_TRUE(wfi->ExecuteUpdate()) << wfi->LastError().toStdString();
   const qint64 peak = ProcessKib("VmHWM:");
+#endif
   EXPECT_LT(peak - before, 64 * 1024) << "grew from " << before << " KiB to a peak of " << peak << " KiB";
 
   QFile saved(saveDir + QStringLiteral("/big.bin"));
