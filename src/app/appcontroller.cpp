@@ -97,9 +97,14 @@ TfrmSchedule* AppController::ShowSchedule(int col, int row) {
     if (const QScreen* screen = main->screen()) {
       const QRect free = screen->availableGeometry();
       at.setX(std::max(free.left(), std::min(at.x(), free.right() - frmSchedule_->frameGeometry().width())));
-      // Not framed yet: leave room for a title bar.
-      const int height = std::max(frmSchedule_->height(), frmSchedule_->minimumSizeHint().height()) + 32;
-      at.setY(std::max(free.top(), std::min(at.y(), free.bottom() - height)));
+      // Not framed yet: leave room for a title bar; a window taller than the screen is made to fit.
+      constexpr int kTitleBar = 32;
+      int height = std::max(frmSchedule_->height(), frmSchedule_->minimumSizeHint().height());
+      if (height + kTitleBar > free.height()) {
+        height = free.height() - kTitleBar;
+        frmSchedule_->resize(frmSchedule_->width(), height);
+      }
+      at.setY(std::max(free.top(), std::min(at.y(), free.bottom() - height - kTitleBar)));
     }
     frmSchedule_->move(at);
     TfrmSchedule* schedule = frmSchedule_;

@@ -30,6 +30,7 @@
 
 #include "engine/errors.h"
 #include "engine/numtext.h"
+#include "platform/accessiblewindow.h"
 #include "platform/application.h"
 #include "platform/inifile.h"
 #include "platform/tfnpnumericedit.h"
@@ -83,6 +84,7 @@ TfrmSchedule::TfrmSchedule(ScheduleWindowSetup setup, int col, int row, QWidget*
   }
   setObjectName(S("frmSchedule"));
   setWindowTitle(S("Schedule"));
+  ReadAsWindow(staticMetaObject);  // a window with its title to assistive tools
   BuildComponents();
   ReadSettings();
   spnCol->setValue(col);

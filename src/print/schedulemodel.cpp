@@ -303,9 +303,12 @@ QVariant TScheduleModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant TScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return QVariant();
-  if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return header_.value(section);
-  return QVariant();
+  if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return QVariant();
+  // Rows are named by their payment number or year, for screen readers (the view hides that header).
+  if (orientation == Qt::Vertical)
+    return section >= 0 && section < rowCount() ? QVariant(Text(section, 0)) : QVariant();
+  if (section < 0 || section >= columnCount()) return QVariant();
+  return header_.value(section);
 }
 
 }  // namespace vn

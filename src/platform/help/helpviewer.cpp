@@ -1,8 +1,6 @@
 // The help viewer window.
 #include "platform/helpviewer.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -17,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/accessiblewindow.h"
 #include "platform/application.h"
 
 namespace vn {
@@ -75,13 +74,6 @@ QVariant THelpBrowser::loadResource(int, const QUrl&) {
 
 namespace {
 
-// A plain widget reads as a "filler" to assistive tools; the viewer is a window with its title.
-QAccessibleInterface* ViewerAccessible(const QString& key, QObject* object) {
-  if (key == QLatin1String(THelpViewer::staticMetaObject.className()) && object && object->isWidgetType())
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-  return nullptr;
-}
-
 // The lists wrap long entries instead of cutting them off; the full text is also the tooltip.
 void WrapEntries(QListWidget* list) {
   list->setWordWrap(true);
@@ -100,11 +92,7 @@ QListWidgetItem* NewEntry(const QString& text, const QString& topicId, QListWidg
 }  // namespace
 
 THelpViewer::THelpViewer(IShell* shell, QWidget* parent) : QWidget(parent, Qt::Window), shell_(shell) {
-  static const bool factoryInstalled = [] {
-    QAccessible::installFactory(ViewerAccessible);
-    return true;
-  }();
-  (void)factoryInstalled;
+  ReadAsWindow(staticMetaObject);  // a window with its title to assistive tools
   setObjectName(QStringLiteral("HelpViewer"));
   setWindowTitle(kHelpCaption);
   setAttribute(Qt::WA_DeleteOnClose);
