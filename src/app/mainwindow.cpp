@@ -362,9 +362,9 @@ void TfrmMain::CleanGrid() {
 
 void TfrmMain::rgCalculateClick(QObject* sender) {
   const int m = rgCalculate->ItemIndex();
-  const ModeSpec* spec = ModeAt(m);
-  if (!spec) return;
-  const ModeSpec& mode = *spec;
+  const ModeSpec* found = ModeAt(m);
+  if (!found) return;
+  const ModeSpec& mode = *found;
   QWidget* const rows[3] = {InputEdit(mode.rows[0]), InputEdit(mode.rows[1]), InputEdit(mode.rows[2])};
   QWidget* const hidden = InputEdit(mode.computed);
   TRadioGroup* const left = StepGroup(mode.left);

@@ -80,8 +80,8 @@ std::string CsvQuoted(const std::string& s) { return CsvField(s); }
 std::size_t DisplayWidth(const std::string& s) { return Width(s); }
 
 std::string ChartTitle(int mode) {
-  const ModeSpec* spec = ModeAt(mode);
-  return spec ? spec->chartTitle : "";
+  const ModeSpec* row = ModeAt(mode);
+  return row ? row->chartTitle : "";
 }
 
 std::string ChartText(const CliChart& chart, const std::string& error) {
