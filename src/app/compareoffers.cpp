@@ -19,6 +19,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/scheduleexport.h"
 #include "engine/errors.h"
 #include "engine/formulas.h"
 #include "engine/numtext.h"
@@ -138,6 +139,8 @@ TfrmCompareOffers::TfrmCompareOffers(const Services& services, RegionalSettings 
                                      QString settingsFile, QWidget* parent)
     : QDialog(parent),
       services_(services),
+      ownPrintDialog_(std::make_unique<QtPrintDialog>()),
+      printDialog_(ownPrintDialog_.get()),
       rs_(std::move(rs)),
       start_(start),
       settingsFile_(std::move(settingsFile)) {
@@ -153,6 +156,8 @@ TfrmCompareOffers::TfrmCompareOffers(const Services& services, RegionalSettings 
     if (isVisible()) SaveInputs();
   });
 }
+
+TfrmCompareOffers::~TfrmCompareOffers() = default;
 
 void TfrmCompareOffers::BuildControls() {
   auto* layout = new QVBoxLayout(this);
@@ -569,17 +574,9 @@ void TfrmCompareOffers::btnSaveCsvClick(QObject*) {
 }
 
 void TfrmCompareOffers::btnPrintClick(QObject*) {
-  QPrinter printer;
-  if (!services_.dialogs->PrinterSetup(this, printer)) return;
-  // Without a printer the output is a PDF file, which needs a name.
-  if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty()) {
-    SaveFileRequest request;
-    request.proposedName = S("Compare Offers.pdf");
-    request.filters = {S("PDF files (*.pdf)")};
-    const SaveFileAnswer answer = services_.dialogs->GetSaveFileName(this, request);
-    if (!answer.accepted || answer.path.isEmpty()) return;
-    printer.setOutputFileName(answer.path);
-  }
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(S("Compare Offers"));
+  if (!printDialog_->Choose(this, printer)) return;
   Render(printer);
 }
 

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QDialog>
+#include <memory>
 #include <optional>
 
 #include "engine/offer.h"
@@ -41,11 +42,17 @@ struct OfferStart {
 // Where the centre cannot be computed, the recorded inputs.
 OfferStart CentreOffer(const CalcState& state, const RegionalSettings& rs);
 
+class IPrintDialog;
+
 class TfrmCompareOffers : public QDialog {
   Q_OBJECT
  public:
   TfrmCompareOffers(const Services& services, RegionalSettings rs, OfferStart start, QString settingsFile,
                     QWidget* parent = nullptr);
+  ~TfrmCompareOffers() override;
+
+  // Where Print... asks for the printer, as the Schedule window does; Qt's print dialog unless set.
+  void SetPrintDialog(IPrintDialog* dialog) { printDialog_ = dialog; }
 
   // The rows of the figures table, in order.
   enum Row { kUpFront, kPayment, kFinalPayment, kInterest, kFinanceCharge, kApr, kCost, kRowCount };
@@ -91,6 +98,8 @@ class TfrmCompareOffers : public QDialog {
   int KeepYears() const;
 
   Services services_;
+  std::unique_ptr<IPrintDialog> ownPrintDialog_;
+  IPrintDialog* printDialog_ = nullptr;
   RegionalSettings rs_;
   OfferStart start_;
   QString settingsFile_;

@@ -31,6 +31,7 @@
 #include <memory>
 
 #include "app/mainwindow.h"
+#include "app/scheduleexport.h"
 #include "platform/application.h"
 #include "platform/tfnpnumericedit.h"
 #include "platform/tnumedit.h"
@@ -53,16 +54,32 @@ QByteArray ReadAll(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The print dialog answered without a window: the printer becomes a PDF file.
+class PdfPrintDialog : public IPrintDialog {
+ public:
+  QString file;
+  int calls = 0;
+  bool accept = true;
+  bool Choose(QWidget*, QPrinter& printer) override {
+    ++calls;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    return accept;
+  }
+};
+
 class CompareOffersWindow : public ::testing::Test {
  protected:
   QTemporaryDir dir;
   test::FakeServices fakes;
+  PdfPrintDialog printDialog;
   std::unique_ptr<TfrmCompareOffers> w;
 
   QString IniPath() const { return dir.path() + Q("/Varnello.ini"); }
 
   void Open(OfferStart start = {}, RegionalSettings rs = RegionalSettings::UnitedStates()) {
     w = std::make_unique<TfrmCompareOffers>(fakes.services(), rs, start, IniPath());
+    w->SetPrintDialog(&printDialog);
     w->show();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
@@ -240,18 +257,15 @@ TEST_F(CompareOffersWindow, CopyAndSaveCsv) {
   EXPECT_EQ(fakes.messages.shown[0].text, Q("Unable to write to ") + unwritable);
 }
 
-TEST_F(CompareOffersWindow, PrintsToAPdfWhereNoPrinterIsInstalled) {
-  if (!QPrinter().printerName().isEmpty()) GTEST_SKIP() << "a printer is installed";
+TEST_F(CompareOffersWindow, PrintsThroughThePrintDialog) {
   const QString pdftotext = QStandardPaths::findExecutable(Q("pdftotext"));
   if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
   Open();
   TypeOfferB();
   const QString path = dir.path() + Q("/offers.pdf");
-  fakes.dialogs.saveAnswer = {true, path, 0};
+  printDialog.file = path;
   Click("btnPrint");
-  EXPECT_EQ(fakes.dialogs.printerSetupCalls, 1);
-  ASSERT_EQ(fakes.dialogs.saveRequests.size(), 1u);
-  EXPECT_EQ(fakes.dialogs.saveRequests[0].proposedName, Q("Compare Offers.pdf"));
+  EXPECT_EQ(printDialog.calls, 1);
   QProcess text;
   text.start(pdftotext, {path, Q("-")});
   ASSERT_TRUE(text.waitForFinished(60000));
@@ -278,10 +292,12 @@ TEST_F(CompareOffersWindow, PrintsToAPdfWhereNoPrinterIsInstalled) {
         << meta.toStdString();
   }
 
-  // Declining the printer setup prints nothing.
-  fakes.dialogs.printerSetupAnswer = false;
+  // Cancelling the print dialog prints nothing.
+  printDialog.accept = false;
+  printDialog.file = dir.path() + Q("/cancelled.pdf");
   Click("btnPrint");
-  EXPECT_EQ(fakes.dialogs.saveRequests.size(), 1u);
+  EXPECT_EQ(printDialog.calls, 2);
+  EXPECT_FALSE(QFile::exists(printDialog.file));
 }
 
 TEST_F(CompareOffersWindow, InputsAreKeptInTheirOwnSection) {
