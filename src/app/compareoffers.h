@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/defaults.h"
 #include "engine/offer.h"
 #include "engine/regional.h"
 #include "engine/tables.h"
@@ -32,9 +33,9 @@ class TNumEdit;
 
 // Offer A's loan, as the main window's centre cell holds it.
 struct OfferStart {
-  double loan = 100000;
-  double rate = 8.75;  // percent
-  int term = 360;      // months
+  double loan = defaults::kLoan;
+  double rate = defaults::kInterest;             // percent
+  int term = static_cast<int>(defaults::kTerm);  // months
 };
 
 // Offer A of the grid's centre cell in the state's mode: the cell's computed value takes the place
