@@ -18,6 +18,8 @@ test_packages=(
   clang-format-14 desktop-file-utils appstream dpkg-dev file
   # A print server for the printing tests.
   cups cups-client
+  # The accessibility bus that the screen-reader test reads the program through.
+  dbus-daemon at-spi2-core python3-pyatspi
 )
 
 set_name=${1:-test}
