@@ -59,6 +59,25 @@ std::int64_t Milli(double percent, const char* option) {
   return *v;
 }
 
+// Runs build; a failure becomes the tool's exit status with its reason on err: 3 a calculation
+// error, 4 a conversion error, 2 an amount beyond a schedule. 0 when build succeeded.
+template <class F>
+int ExitStatusOf(std::ostream& err, F&& build) {
+  try {
+    build();
+    return 0;
+  } catch (const EMathError&) {
+    err << kCalculationError << "\n";
+    return 3;
+  } catch (const EConvertError& e) {
+    err << "varnello-chart: " << e.what() << "\n";
+    return 4;
+  } catch (const AmountError& e) {
+    err << "varnello-chart: option " << e.option << ": the amount is beyond what a schedule holds\n";
+    return 2;
+  }
+}
+
 // --points and --fees as the cost of credit takes them; both checked before any schedule is built.
 std::int64_t PointsMilli(const CliOptions& o) { return Milli(o.points, "--points"); }
 Money FeesMinor(const CliOptions& o, int decimals) { return MinorUnits(o.fees, decimals, "--fees"); }
@@ -249,7 +268,7 @@ int RunSchedule(const CliOptions& o, const RegionalSettings& rs, std::string& te
   r.options = &o;
   r.rs = rs;
   r.decimals = rs.currencyDecimals;
-  try {
+  const int failed = ExitStatusOf(err, [&] {
     CellInputs in;
     in.mode = o.mode;
     in.loan = o.loan;
@@ -268,16 +287,8 @@ int RunSchedule(const CliOptions& o, const RegionalSettings& rs, std::string& te
     // Checked before the schedule, so that a bad amount is a usage error whatever the loan.
     PointsMilli(o);
     FeesMinor(o, r.decimals);
-  } catch (const EMathError&) {
-    err << kCalculationError << "\n";
-    return 3;
-  } catch (const EConvertError& e) {
-    err << "varnello-chart: " << e.what() << "\n";
-    return 4;
-  } catch (const AmountError& e) {
-    err << "varnello-chart: option " << e.option << ": the amount is beyond what a schedule holds\n";
-    return 2;
-  }
+  });
+  if (failed != 0) return failed;
   if (r.cell.openTerm) r.cellPayments = CellPayments(r.cell.cellValue);
   if (o.firstPayment) r.first = Date{o.firstPayment->year, o.firstPayment->month, 1};
 
@@ -414,7 +425,7 @@ int RunCompare(const CliOptions& o, const RegionalSettings& rs, std::string& tex
   CompareReport r;
   r.decimals = rs.currencyDecimals;
   const CompareFields& f = *o.compare;
-  try {
+  const int failed = ExitStatusOf(err, [&] {
     // Offer A: the inputs' loan, rate and term, its payment the formula's value in whole cents.
     const std::int32_t termA = WholeMonthTerm(o.term, rs);
     auto offer = [&](double rate, std::int32_t term, double points, double fees) {
@@ -434,16 +445,8 @@ int RunCompare(const CliOptions& o, const RegionalSettings& rs, std::string& tex
     r.a = offer(o.rate, termA, o.points, o.fees);
     r.b = offer(f.rate.value_or(o.rate), f.term.value_or(termA), f.points.value_or(o.points),
                 f.fees.value_or(o.fees));
-  } catch (const EMathError&) {
-    err << kCalculationError << "\n";
-    return 3;
-  } catch (const EConvertError& e) {
-    err << "varnello-chart: " << e.what() << "\n";
-    return 4;
-  } catch (const AmountError& e) {
-    err << "varnello-chart: option " << e.option << ": the amount is beyond what a schedule holds\n";
-    return 2;
-  }
+  });
+  if (failed != 0) return failed;
   r.keepMonths = o.keepYears * 12;
   r.c = CompareOffers(r.a, r.b, r.keepMonths);
   if (SameCost(r.c)) r.c.breakEven.reset();
