@@ -31,11 +31,11 @@
 #include <memory>
 
 #include "app/mainwindow.h"
-#include "app/scheduleexport.h"
 #include "platform/application.h"
 #include "platform/tfnpnumericedit.h"
 #include "platform/tnumedit.h"
 #include "support/accessible.h"
+#include "pdfprintdialog.h"
 #include "support/fakes.h"
 
 namespace vn {
@@ -54,25 +54,11 @@ QByteArray ReadAll(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The print dialog answered without a window: the printer becomes a PDF file.
-class PdfPrintDialog : public IPrintDialog {
- public:
-  QString file;
-  int calls = 0;
-  bool accept = true;
-  bool Choose(QWidget*, QPrinter& printer) override {
-    ++calls;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
-    return accept;
-  }
-};
-
 class CompareOffersWindow : public ::testing::Test {
  protected:
   QTemporaryDir dir;
   test::FakeServices fakes;
-  PdfPrintDialog printDialog;
+  test::PdfPrintDialog printDialog;
   std::unique_ptr<TfrmCompareOffers> w;
 
   QString IniPath() const { return dir.path() + Q("/Varnello.ini"); }

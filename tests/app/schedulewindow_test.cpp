@@ -36,6 +36,7 @@
 #include "platform/tstringaligngrid.h"
 #include "print/print_support.h"
 #include "support/accessible.h"
+#include "pdfprintdialog.h"
 #include "support/fakes.h"
 
 namespace vn {
@@ -48,25 +49,11 @@ QByteArray ReadAll(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Prints to a PDF file instead of asking.
-class PdfPrintDialog : public IPrintDialog {
- public:
-  QString file;
-  int calls = 0;
-  bool accept = true;
-  bool Choose(QWidget*, QPrinter& printer) override {
-    ++calls;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
-    return accept;
-  }
-};
-
 class ScheduleWindow : public ::testing::Test {
  protected:
   QTemporaryDir dir;
   test::FakeServices fakes;
-  PdfPrintDialog printDialog;
+  test::PdfPrintDialog printDialog;
   CellInputs inputs{.mode = 0, .loan = 100000, .rate = 8.75, .term = 360, .payment = 786.7};
   std::unique_ptr<TfrmSchedule> w;
 
