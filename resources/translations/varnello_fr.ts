@@ -509,6 +509,132 @@ Veuillez réessayer avec des valeurs raisonnables.</translation>
         <source>Other charges</source>
         <translation>Autres frais</translation>
     </message>
+    <message>
+        <source>Over the whole term, offer A costs %1 less.</source>
+        <translation>Sur toute la durée, l’offre A coûte %1 de moins.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Over %n year(s), offer A costs %1 less.</source>
+        <translation>
+            <numerusform>Sur %n an, l’offre A coûte %1 de moins.</numerusform>
+            <numerusform>Sur %n ans, l’offre A coûte %1 de moins.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Over the whole term, offer B costs %1 less.</source>
+        <translation>Sur toute la durée, l’offre B coûte %1 de moins.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Over %n year(s), offer B costs %1 less.</source>
+        <translation>
+            <numerusform>Sur %n an, l’offre B coûte %1 de moins.</numerusform>
+            <numerusform>Sur %n ans, l’offre B coûte %1 de moins.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <extracomment>The term: %n months (a numeral).</extracomment>
+        <translation>
+            <numerusform>%n mois</numerusform>
+            <numerusform>%n mois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <extracomment>Row caption of the chart tool&apos;s comparison: the term of each offer.</extracomment>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <extracomment>Row caption of the chart tool&apos;s comparison: each offer&apos;s other charges.</extracomment>
+        <translation>Frais</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cost over %n years</source>
+        <extracomment>Row caption: each offer&apos;s cost over the %n years it is kept (a numeral).</extracomment>
+        <translation>
+            <numerusform>Coût sur %n an</numerusform>
+            <numerusform>Coût sur %n ans</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Comparison of two offers on a loan of %1</source>
+        <translation>Comparaison de deux offres pour un prêt de %1</translation>
+    </message>
+    <message>
+        <source>month %1 (offer %2&apos;s payment %3)</source>
+        <extracomment>A moment: %1 months from the loan (a number with one decimal), %2 the offer (A or B), %3 its payment&apos;s number.</extracomment>
+        <translation>mois %1 (paiement %3 de l&apos;offre %2)</translation>
+    </message>
+    <message>
+        <source>month %1 (offer %2&apos;s payment %3, %4)</source>
+        <extracomment>A moment as above; %4: the payment&apos;s date.</extracomment>
+        <translation>mois %1 (paiement %3 de l&apos;offre %2, %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break-even: none within the %n year(s) kept.</source>
+        <extracomment>%n: the years the offers are kept (a numeral).</extracomment>
+        <translation>
+            <numerusform>Seuil de rentabilité&#xa0;: aucun sur l&apos;an de détention (%n).</numerusform>
+            <numerusform>Seuil de rentabilité&#xa0;: aucun sur les %n ans de détention.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Break-even: none within the term.</source>
+        <translation>Seuil de rentabilité&#xa0;: aucun sur la durée.</translation>
+    </message>
+    <message>
+        <source>Break-even: from payment %1 on, offer B has cost no more than offer A.</source>
+        <extracomment>%1: the payment&apos;s number.</extracomment>
+        <translation>Seuil de rentabilité&#xa0;: à partir du paiement %1, l’offre B n’a pas coûté plus que l’offre A.</translation>
+    </message>
+    <message>
+        <source>Break-even: from %1 on, offer B has cost no more than offer A.</source>
+        <extracomment>%1: a moment, &quot;month 26.3 (offer B&apos;s payment 57)&quot;.</extracomment>
+        <translation>Seuil de rentabilité&#xa0;: à partir du %1, l’offre B n’a pas coûté plus que l’offre A.</translation>
+    </message>
+    <message>
+        <source>Offer B had cost no more than offer A from payment %1, but cost more again from payment %2.</source>
+        <extracomment>%1 and %2: payments&apos; numbers.</extracomment>
+        <translation>L’offre B ne coûtait pas plus que l’offre A à partir du paiement %1, mais de nouveau plus à partir du paiement %2.</translation>
+    </message>
+    <message>
+        <source>Offer B had cost no more than offer A from %1, but cost more again from %2.</source>
+        <extracomment>%1 and %2: moments, &quot;month 26.3 (offer B&apos;s payment 57)&quot;.</extracomment>
+        <translation>L’offre B ne coûtait pas plus que l’offre A à partir du %1, mais de nouveau plus à partir du %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Simple payback: %n months of the lower payments repay the lower-rate offer&apos;s extra charges.</source>
+        <translation>
+            <numerusform>Retour simple&#xa0;: %n mois de paiements plus bas remboursent les frais supplémentaires de l’offre au taux le plus bas.</numerusform>
+            <numerusform>Retour simple&#xa0;: %n mois de paiements plus bas remboursent les frais supplémentaires de l’offre au taux le plus bas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Simple payback: %n months of the lower payment repay the lower-rate offer&apos;s extra charges.</source>
+        <translation>
+            <numerusform>Retour simple&#xa0;: %n mois du paiement plus bas remboursent les frais supplémentaires de l’offre au taux le plus bas.</numerusform>
+            <numerusform>Retour simple&#xa0;: %n mois du paiement plus bas remboursent les frais supplémentaires de l’offre au taux le plus bas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Simple payback: none within the term.</source>
+        <translation>Retour simple&#xa0;: aucun sur la durée.</translation>
+    </message>
+    <message>
+        <source>Simple payback: none (equal rates, or no lower payment).</source>
+        <translation>Retour simple&#xa0;: aucun (taux égaux, ou pas de paiement plus bas).</translation>
+    </message>
+    <message>
+        <source>APRC</source>
+        <extracomment>Row caption: the annual percentage rate of charge (EU rule).</extracomment>
+        <translation>TAEG</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <extracomment>Row caption: the annual percentage rate (US rule).</extracomment>
+        <translation>Taux annuel (APR)</translation>
+    </message>
 </context>
 <context>
     <name>vn::Engine</name>
@@ -980,6 +1106,7 @@ Veuillez réessayer avec des valeurs raisonnables.</translation>
     </message>
     <message>
         <source>Payments a year</source>
+        <extracomment>%1: payments a year; %2 to %4: the frequency, the compounding and the day count, each named.</extracomment>
         <translation>Échéances par an</translation>
     </message>
     <message>
@@ -1104,6 +1231,91 @@ Veuillez réessayer avec des valeurs raisonnables.</translation>
     <message>
         <source>The cost of credit is that of the schedule without extra payments.</source>
         <translation>Le coût du crédit est celui de l’échéancier sans versements supplémentaires.</translation>
+    </message>
+    <message>
+        <source>monthly</source>
+        <extracomment>A frequency of payments in a summary line: &quot;12 (monthly, compounding monthly, day count 30/360)&quot;.</extracomment>
+        <translation>mensuel</translation>
+    </message>
+    <message>
+        <source>semi-monthly</source>
+        <translation>bimensuel</translation>
+    </message>
+    <message>
+        <source>biweekly</source>
+        <translation>toutes les deux semaines</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>hebdomadaire</translation>
+    </message>
+    <message>
+        <source>four-weekly</source>
+        <translation>toutes les quatre semaines</translation>
+    </message>
+    <message>
+        <source>quarterly</source>
+        <translation>trimestriel</translation>
+    </message>
+    <message>
+        <source>accelerated-biweekly</source>
+        <translation>accéléré toutes les deux semaines</translation>
+    </message>
+    <message>
+        <source>accelerated-weekly</source>
+        <translation>accéléré hebdomadaire</translation>
+    </message>
+    <message>
+        <source>compounding payment</source>
+        <extracomment>How often interest is compounded; &quot;payment&quot;: as often as the payments are made.</extracomment>
+        <translation>capitalisation aussi souvent que les paiements</translation>
+    </message>
+    <message>
+        <source>compounding monthly</source>
+        <translation>capitalisation mensuelle</translation>
+    </message>
+    <message>
+        <source>compounding semi-annual</source>
+        <translation>capitalisation semestrielle</translation>
+    </message>
+    <message>
+        <source>compounding annual</source>
+        <translation>capitalisation annuelle</translation>
+    </message>
+    <message>
+        <source>day count 30/360</source>
+        <extracomment>The day count convention of the interest of odd days.</extracomment>
+        <translation>décompte des jours 30/360</translation>
+    </message>
+    <message>
+        <source>day count actual/365</source>
+        <translation>décompte des jours réel/365</translation>
+    </message>
+    <message>
+        <source>day count actual/actual</source>
+        <translation>décompte des jours réel/réel</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3, %4)</source>
+        <translation>%1 (%2, %3, %4)</translation>
+    </message>
+    <message>
+        <source>%1 with payment %2 (%3)</source>
+        <translation>%1 avec l’échéance %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 with payment %2</source>
+        <translation>%1 avec l’échéance %2</translation>
+    </message>
+    <message>
+        <source>payments 1 to %1, %2 first</source>
+        <extracomment>%1: the last interest-only payment&apos;s number; %2: the first payment&apos;s amount.</extracomment>
+        <translation>échéances 1 à %1, %2 d’abord</translation>
+    </message>
+    <message>
+        <source>%1 from payment %2</source>
+        <extracomment>%1: the new rate; %2: the payment it applies from.</extracomment>
+        <translation>%1 à partir de l’échéance %2</translation>
     </message>
 </context>
 <context>
