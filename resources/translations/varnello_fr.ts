@@ -511,24 +511,24 @@ Veuillez réessayer avec des valeurs raisonnables.</translation>
     </message>
     <message>
         <source>Over the whole term, offer A costs %1 less.</source>
-        <translation>Sur toute la durée, l’offre A coûte %1 de moins.</translation>
+        <translation>Sur toute la durée, l&apos;offre A coûte %1 de moins.</translation>
     </message>
     <message numerus="yes">
         <source>Over %n year(s), offer A costs %1 less.</source>
         <translation>
-            <numerusform>Sur %n an, l’offre A coûte %1 de moins.</numerusform>
-            <numerusform>Sur %n ans, l’offre A coûte %1 de moins.</numerusform>
+            <numerusform>Sur %n an, l&apos;offre A coûte %1 de moins.</numerusform>
+            <numerusform>Sur %n ans, l&apos;offre A coûte %1 de moins.</numerusform>
         </translation>
     </message>
     <message>
         <source>Over the whole term, offer B costs %1 less.</source>
-        <translation>Sur toute la durée, l’offre B coûte %1 de moins.</translation>
+        <translation>Sur toute la durée, l&apos;offre B coûte %1 de moins.</translation>
     </message>
     <message numerus="yes">
         <source>Over %n year(s), offer B costs %1 less.</source>
         <translation>
-            <numerusform>Sur %n an, l’offre B coûte %1 de moins.</numerusform>
-            <numerusform>Sur %n ans, l’offre B coûte %1 de moins.</numerusform>
+            <numerusform>Sur %n an, l&apos;offre B coûte %1 de moins.</numerusform>
+            <numerusform>Sur %n ans, l&apos;offre B coûte %1 de moins.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -586,35 +586,35 @@ Veuillez réessayer avec des valeurs raisonnables.</translation>
     <message>
         <source>Break-even: from payment %1 on, offer B has cost no more than offer A.</source>
         <extracomment>%1: the payment&apos;s number.</extracomment>
-        <translation>Seuil de rentabilité&#xa0;: à partir du paiement %1, l’offre B n’a pas coûté plus que l’offre A.</translation>
+        <translation>Seuil de rentabilité&#xa0;: à partir du paiement %1, l&apos;offre B n&apos;a pas coûté plus que l&apos;offre A.</translation>
     </message>
     <message>
         <source>Break-even: from %1 on, offer B has cost no more than offer A.</source>
         <extracomment>%1: a moment, &quot;month 26.3 (offer B&apos;s payment 57)&quot;.</extracomment>
-        <translation>Seuil de rentabilité&#xa0;: à partir du %1, l’offre B n’a pas coûté plus que l’offre A.</translation>
+        <translation>Seuil de rentabilité&#xa0;: à partir du %1, l&apos;offre B n&apos;a pas coûté plus que l&apos;offre A.</translation>
     </message>
     <message>
         <source>Offer B had cost no more than offer A from payment %1, but cost more again from payment %2.</source>
         <extracomment>%1 and %2: payments&apos; numbers.</extracomment>
-        <translation>L’offre B ne coûtait pas plus que l’offre A à partir du paiement %1, mais de nouveau plus à partir du paiement %2.</translation>
+        <translation>L&apos;offre B ne coûtait pas plus que l&apos;offre A à partir du paiement %1, mais de nouveau plus à partir du paiement %2.</translation>
     </message>
     <message>
         <source>Offer B had cost no more than offer A from %1, but cost more again from %2.</source>
         <extracomment>%1 and %2: moments, &quot;month 26.3 (offer B&apos;s payment 57)&quot;.</extracomment>
-        <translation>L’offre B ne coûtait pas plus que l’offre A à partir du %1, mais de nouveau plus à partir du %2.</translation>
+        <translation>L&apos;offre B ne coûtait pas plus que l&apos;offre A à partir du %1, mais de nouveau plus à partir du %2.</translation>
     </message>
     <message numerus="yes">
         <source>Simple payback: %n months of the lower payments repay the lower-rate offer&apos;s extra charges.</source>
         <translation>
-            <numerusform>Retour simple&#xa0;: %n mois de paiements plus bas remboursent les frais supplémentaires de l’offre au taux le plus bas.</numerusform>
-            <numerusform>Retour simple&#xa0;: %n mois de paiements plus bas remboursent les frais supplémentaires de l’offre au taux le plus bas.</numerusform>
+            <numerusform>Retour simple&#xa0;: %n mois de paiements plus bas remboursent les frais supplémentaires de l&apos;offre au taux le plus bas.</numerusform>
+            <numerusform>Retour simple&#xa0;: %n mois de paiements plus bas remboursent les frais supplémentaires de l&apos;offre au taux le plus bas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Simple payback: %n months of the lower payment repay the lower-rate offer&apos;s extra charges.</source>
         <translation>
-            <numerusform>Retour simple&#xa0;: %n mois du paiement plus bas remboursent les frais supplémentaires de l’offre au taux le plus bas.</numerusform>
-            <numerusform>Retour simple&#xa0;: %n mois du paiement plus bas remboursent les frais supplémentaires de l’offre au taux le plus bas.</numerusform>
+            <numerusform>Retour simple&#xa0;: %n mois du paiement plus bas remboursent les frais supplémentaires de l&apos;offre au taux le plus bas.</numerusform>
+            <numerusform>Retour simple&#xa0;: %n mois du paiement plus bas remboursent les frais supplémentaires de l&apos;offre au taux le plus bas.</numerusform>
         </translation>
     </message>
     <message>

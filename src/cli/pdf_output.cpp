@@ -26,7 +26,13 @@ class CliChartSource : public ChartSource {
  public:
   explicit CliChartSource(const CliChart& chart) : chart_(chart) {}
   int RowCount() const override { return chart_.grid.RowCount(); }
-  QString Cell(int col, int row) const override { return QString::fromStdString(chart_.grid.Cell(col, row)); }
+  // The corner cell names the rows' and columns' quantities: an engine caption, translated as the
+  // window's grid shows it; the other cells are numbers.
+  QString Cell(int col, int row) const override {
+    const std::string& text = chart_.grid.Cell(col, row);
+    return col == 0 && row == 0 ? QCoreApplication::translate("vn::Engine", text.c_str())
+                                : QString::fromStdString(text);
+  }
   int CalcModeIndex() const override { return chart_.mode; }
   double LoanValue() const override { return chart_.loan; }
   double InterestValue() const override { return chart_.rate; }

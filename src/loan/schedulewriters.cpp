@@ -53,50 +53,58 @@ std::string PercentText(std::int64_t rateMilli, const RegionalSettings& rs) {
   return PercentText(RegionalDecimal(PlainMilli(rateMilli), rs), rs);
 }
 
-// What the loan's terms beyond the monthly schedule add to the summary: caption (a source text
-// in kScheduleTexts) and value, each value said in the reader's language. The dates are ISO, as
-// are the text's other dates.
-std::vector<std::pair<const char*, std::string>> TermsSummary(const ScheduleAnswer& s,
-                                                              const RegionalSettings& rs, const Sayer& say) {
-  std::vector<std::pair<const char*, std::string>> lines;
+// A summary line of the loan's terms: its caption (a source text in kScheduleTexts) and its value
+// in parts, each translated on its own and joined as they come.
+struct TermsLine {
+  const char* caption;
+  std::vector<Phrase> parts;
+};
+
+// What the loan's terms beyond the monthly schedule add to the summary. Dates by `date`: the
+// text's ISO dates or the window's short dates.
+std::vector<TermsLine> TermsSummary(const ScheduleAnswer& s, const RegionalSettings& rs,
+                                    const std::function<std::string(int)>& date) {
+  std::vector<TermsLine> lines;
   if (!s.loan.HasLoanTerms()) return lines;
   auto money = [&](Money m) { return FormatMoney(m, s.decimals, rs); };
+  auto say = [](const char* source, std::vector<std::string> args) {
+    return Phrase{kScheduleTexts, source, std::move(args), -1};
+  };
   const ScheduleTotals& t = s.Shown().totals;
-  //: %1: payments a year; %2 to %4: the frequency, the compounding and the day count, each named.
   lines.push_back({QT_TRANSLATE_NOOP("vn::Schedule", "Payments a year"),
-                   say(QT_TRANSLATE_NOOP("vn::Schedule", "%1 (%2, %3, %4)"),
-                       {Int(t.paymentsPerYear), say(FrequencyWord(s.terms.frequency)),
-                        say(CompoundingWord(s.terms.compounding)), say(DayCountWord(s.terms.dayCount))})});
-  lines.push_back(
-      {QT_TRANSLATE_NOOP("vn::Schedule", "Highest payment"),
-       Dated(s)
-           //: %1: the highest payment; %2: its number; %3: its date.
-           ? say(QT_TRANSLATE_NOOP("vn::Schedule", "%1 with payment %2 (%3)"),
-                 {money(t.highestPayment), Int(t.highestPaymentAt), DateOf(s, t.highestPaymentAt)})
-           //: %1: the highest payment; %2: its number.
-           : say(QT_TRANSLATE_NOOP("vn::Schedule", "%1 with payment %2"),
-                 {money(t.highestPayment), Int(t.highestPaymentAt)})});
+                   {Verbatim(Int(t.paymentsPerYear) + " ("), FrequencyWord(s.terms.frequency), Verbatim(", "),
+                    CompoundingWord(s.terms.compounding), Verbatim(", "), DayCountWord(s.terms.dayCount),
+                    Verbatim(")")}});
+  lines.push_back({QT_TRANSLATE_NOOP("vn::Schedule", "Highest payment"),
+                   {Dated(s)
+                        //: %1: the highest payment; %2: its number; %3: its date.
+                        ? say(QT_TRANSLATE_NOOP("vn::Schedule", "%1 with payment %2 (%3)"),
+                              {money(t.highestPayment), Int(t.highestPaymentAt), date(t.highestPaymentAt)})
+                        //: %1: the highest payment; %2: its number.
+                        : say(QT_TRANSLATE_NOOP("vn::Schedule", "%1 with payment %2"),
+                              {money(t.highestPayment), Int(t.highestPaymentAt)})}});
   if (s.terms.interestOnly > 0)
     lines.push_back({QT_TRANSLATE_NOOP("vn::Schedule", "Interest only"),
                      //: %1: the last interest-only payment's number; %2: the first payment's amount.
-                     say(QT_TRANSLATE_NOOP("vn::Schedule", "payments 1 to %1, %2 first"),
-                         {Int(s.terms.interestOnly), money(s.Shown().rows.front().payment)})});
+                     {say(QT_TRANSLATE_NOOP("vn::Schedule", "payments 1 to %1, %2 first"),
+                          {Int(s.terms.interestOnly), money(s.Shown().rows.front().payment)})}});
   if (s.terms.balloonAt > 0 && t.payments == s.terms.balloonAt)
     lines.push_back({QT_TRANSLATE_NOOP("vn::Schedule", "Balloon"),
-                     say("%1 with payment %2", {money(t.finalPayment), Int(t.payments)})});
+                     {say("%1 with payment %2", {money(t.finalPayment), Int(t.payments)})}});
   if (t.oddDaysInterest != 0)
     lines.push_back({t.prepaidInterest != 0
                          ? QT_TRANSLATE_NOOP("vn::Schedule", "Prepaid interest")
                          : QT_TRANSLATE_NOOP("vn::Schedule", "Odd days' interest in the first payment"),
-                     money(t.oddDaysInterest)});
-  std::string changes;
+                     {Verbatim(money(t.oddDaysInterest))}});
+  TermsLine changes{QT_TRANSLATE_NOOP("vn::Schedule", "Rate changes"), {}};
   for (const ScheduleRow& row : s.Shown().rows)
-    if (row.rateChanged)
-      changes += (changes.empty() ? "" : "; ") +
-                 //: %1: the new rate; %2: the payment it applies from.
-                 say(QT_TRANSLATE_NOOP("vn::Schedule", "%1 from payment %2"),
-                     {PercentText(row.rateMilli, rs), Int(row.n)});
-  if (!changes.empty()) lines.push_back({QT_TRANSLATE_NOOP("vn::Schedule", "Rate changes"), changes});
+    if (row.rateChanged) {
+      if (!changes.parts.empty()) changes.parts.push_back(Verbatim("; "));
+      //: %1: the new rate; %2: the payment it applies from.
+      changes.parts.push_back(say(QT_TRANSLATE_NOOP("vn::Schedule", "%1 from payment %2"),
+                                  {PercentText(row.rateMilli, rs), Int(row.n)}));
+    }
+  if (!changes.parts.empty()) lines.push_back(std::move(changes));
   return lines;
 }
 
@@ -146,7 +154,11 @@ std::vector<std::pair<std::string, std::string>> TextSummary(const ScheduleAnswe
                                                    //: Summary value: principal never exceeds interest.
                                                    : say(QT_TRANSLATE_NOOP("vn::Schedule", "never"))},
   };
-  for (const auto& [label, text] : TermsSummary(s, rs, say)) summary.push_back({say(label), text});
+  for (const TermsLine& line : TermsSummary(s, rs, [&s](int n) { return DateOf(s, n); })) {
+    std::string value;
+    for (const Phrase& part : line.parts) value += say(part);
+    summary.push_back({say(line.caption), value});
+  }
   if (s.savings) {
     //: Summary caption: how many payments fewer the extra payments make.
     summary.push_back({say(QT_TRANSLATE_NOOP("vn::Schedule", "Payments sooner")), Int(s.savings->payments)});
@@ -502,10 +514,14 @@ std::vector<SummaryLine> SummaryLines(const ScheduleAnswer& s, const RegionalSet
                                    "against %2): the payment is rounded to the cent."),
                {Int(plainPayments), Int(shows)},
                plainPayments - shows});
-  // The window has no phrase for a value of several parts: its terms stay in English.
-  const PhraseText english;
-  for (const auto& [label, text] : TermsSummary(s, rs, Sayer(english)))
-    lines.push_back({std::string("terms.") + label, label, Verbatim(text)});
+  // A value of one phrase in the window's language; one of several parts, which a summary line's
+  // single phrase cannot hold, in English.
+  for (TermsLine& line : TermsSummary(s, rs, [&](int n) { return ShortDate(DateAt(s, n), rs); })) {
+    std::string english;
+    for (const Phrase& part : line.parts) english += part.English();
+    lines.push_back({std::string("terms.") + line.caption, line.caption,
+                     line.parts.size() == 1 ? std::move(line.parts.front()) : Verbatim(english)});
+  }
   if (s.HasExtras()) {
     add("extra", QT_TRANSLATE_NOOP("vn::Schedule", "Extra payments"), money(t.extra));
     add("sooner", QT_TRANSLATE_NOOP("vn::Schedule", "Paid off sooner by"), payments(s.savings->payments));
