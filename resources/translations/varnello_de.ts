@@ -1296,10 +1296,6 @@ Bitte versuchen Sie es mit sinnvollen Werten erneut.</translation>
         <translation>Tageszählung tatsächlich/tatsächlich</translation>
     </message>
     <message>
-        <source>%1 (%2, %3, %4)</source>
-        <translation>%1 (%2, %3, %4)</translation>
-    </message>
-    <message>
         <source>%1 with payment %2 (%3)</source>
         <translation>%1 mit Rate %2 (%3)</translation>
     </message>

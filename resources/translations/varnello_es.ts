@@ -1296,10 +1296,6 @@ Vuelva a intentarlo con valores razonables.</translation>
         <translation>cómputo de días real/real</translation>
     </message>
     <message>
-        <source>%1 (%2, %3, %4)</source>
-        <translation>%1 (%2, %3, %4)</translation>
-    </message>
-    <message>
         <source>%1 with payment %2 (%3)</source>
         <translation>%1 con el pago %2 (%3)</translation>
     </message>

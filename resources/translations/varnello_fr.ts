@@ -1296,10 +1296,6 @@ Veuillez réessayer avec des valeurs raisonnables.</translation>
         <translation>décompte des jours réel/réel</translation>
     </message>
     <message>
-        <source>%1 (%2, %3, %4)</source>
-        <translation>%1 (%2, %3, %4)</translation>
-    </message>
-    <message>
         <source>%1 with payment %2 (%3)</source>
         <translation>%1 avec l’échéance %2 (%3)</translation>
     </message>
