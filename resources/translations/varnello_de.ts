@@ -809,6 +809,13 @@ Bitte versuchen Sie es mit sinnvollen Werten erneut.</translation>
     </message>
 </context>
 <context>
+    <name>vn::ProductPicture</name>
+    <message>
+        <source>Fixed-rate loan calculator</source>
+        <translation>Rechner für Festzinsdarlehen</translation>
+    </message>
+</context>
+<context>
     <name>vn::SaveFile</name>
     <message>
         <source>Unable to write to %1</source>

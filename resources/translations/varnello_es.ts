@@ -809,6 +809,13 @@ Vuelva a intentarlo con valores razonables.</translation>
     </message>
 </context>
 <context>
+    <name>vn::ProductPicture</name>
+    <message>
+        <source>Fixed-rate loan calculator</source>
+        <translation>Calculadora de préstamos a tipo fijo</translation>
+    </message>
+</context>
+<context>
     <name>vn::SaveFile</name>
     <message>
         <source>Unable to write to %1</source>

@@ -115,11 +115,11 @@ Veuillez réessayer avec des valeurs raisonnables.</translation>
     <message>
         <source>Annual Percentage Rate of Charge: %1</source>
         <extracomment>%1: the rate (&quot;8.917%&quot;) or &quot;none&quot;.</extracomment>
-        <translation>Taux annuel effectif global : %1</translation>
+        <translation>Taux annuel effectif global&#xa0;: %1</translation>
     </message>
     <message>
         <source>Annual Percentage Rate: %1</source>
-        <translation>Taux annuel (APR) : %1</translation>
+        <translation>Taux annuel (APR)&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -806,6 +806,13 @@ Veuillez réessayer avec des valeurs raisonnables.</translation>
     <message>
         <source>Rate c&amp;hanges (%@payment)</source>
         <translation>C&amp;hangements de taux (%@paiement)</translation>
+    </message>
+</context>
+<context>
+    <name>vn::ProductPicture</name>
+    <message>
+        <source>Fixed-rate loan calculator</source>
+        <translation>Calculatrice de prêts à taux fixe</translation>
     </message>
 </context>
 <context>
