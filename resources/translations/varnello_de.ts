@@ -1113,7 +1113,6 @@ Bitte versuchen Sie es mit sinnvollen Werten erneut.</translation>
     </message>
     <message>
         <source>Payments a year</source>
-        <extracomment>%1: payments a year; %2 to %4: the frequency, the compounding and the day count, each named.</extracomment>
         <translation>Raten pro Jahr</translation>
     </message>
     <message>

@@ -1113,7 +1113,6 @@ Vuelva a intentarlo con valores razonables.</translation>
     </message>
     <message>
         <source>Payments a year</source>
-        <extracomment>%1: payments a year; %2 to %4: the frequency, the compounding and the day count, each named.</extracomment>
         <translation>Pagos al año</translation>
     </message>
     <message>

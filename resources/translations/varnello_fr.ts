@@ -1113,7 +1113,6 @@ Veuillez réessayer avec des valeurs raisonnables.</translation>
     </message>
     <message>
         <source>Payments a year</source>
-        <extracomment>%1: payments a year; %2 to %4: the frequency, the compounding and the day count, each named.</extracomment>
         <translation>Échéances par an</translation>
     </message>
     <message>
