@@ -119,11 +119,11 @@ int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::o
   RegionalSettings rs = RegionalSettings::UnitedStates();
   ToolTexts texts;
   if (options.regional == RegionalSource::kSystem) {
-    // Only the categories the number texts read: the rest would cost start-up and change nothing.
-    // The short date (LC_TIME) is read by the printed forms only.
+    // Only the categories the number and date texts read: the rest would cost start-up and change
+    // nothing.
     std::setlocale(LC_NUMERIC, "");
     std::setlocale(LC_MONETARY, "");
-    if (options.format == ChartFormat::kPdf) std::setlocale(LC_TIME, "");
+    std::setlocale(LC_TIME, "");
     rs = RegionalSettings::FromSystemLocale();
     texts = ToolTexts(ToolLanguageOfEnvironment());
   }

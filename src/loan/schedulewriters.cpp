@@ -108,8 +108,11 @@ std::vector<TermsLine> TermsSummary(const ScheduleAnswer& s, const RegionalSetti
   return lines;
 }
 
+// The date of payment n as the text writes it; empty when undated.
+using DateText = std::function<std::string(int)>;
+
 std::vector<std::vector<std::string>> TextRows(const ScheduleAnswer& s, const RegionalSettings& rs,
-                                               const Sayer& say) {
+                                               const Sayer& say, const DateText& dateOf) {
   auto money = [&](Money m) { return FormatMoney(m, s.decimals, rs); };
   std::vector<std::vector<std::string>> rows;
   if (s.loan.yearly) {
@@ -126,9 +129,8 @@ std::vector<std::vector<std::string>> TextRows(const ScheduleAnswer& s, const Re
   for (const std::string& caption : ScheduleHeader(false)) header.push_back(say(caption.c_str()));
   rows.push_back(std::move(header));
   for (const ScheduleRow& row : s.Shown().rows)
-    rows.push_back({Int(row.n), DateOf(s, row.n), money(row.payment), money(row.interest),
-                    money(row.principal), money(row.extra), money(row.payment + row.extra),
-                    money(row.balance)});
+    rows.push_back({Int(row.n), dateOf(row.n), money(row.payment), money(row.interest), money(row.principal),
+                    money(row.extra), money(row.payment + row.extra), money(row.balance)});
   if (!Dated(s))
     for (auto& row : rows) row.erase(row.begin() + 1);
   return rows;
@@ -136,7 +138,8 @@ std::vector<std::vector<std::string>> TextRows(const ScheduleAnswer& s, const Re
 
 // Caption and value of each summary line; an empty caption leaves the value alone on its line.
 std::vector<std::pair<std::string, std::string>> TextSummary(const ScheduleAnswer& s,
-                                                             const RegionalSettings& rs, const Sayer& say) {
+                                                             const RegionalSettings& rs, const Sayer& say,
+                                                             const DateText& dateOf) {
   auto money = [&](Money m) { return FormatMoney(m, s.decimals, rs); };
   auto payment = [&](int n) { return say("payment %1", {Int(n)}); };
   const ScheduleTotals& t = s.Shown().totals;
@@ -148,13 +151,13 @@ std::vector<std::pair<std::string, std::string>> TextSummary(const ScheduleAnswe
       {say("Total paid"), money(t.paid)},
       //: Summary caption: the payment, or its date, that pays the loan off.
       {say(QT_TRANSLATE_NOOP("vn::Schedule", "Paid off")),
-       Dated(s) ? DateOf(s, t.payments) : payment(t.payments)},
+       Dated(s) ? dateOf(t.payments) : payment(t.payments)},
       {say("Principal exceeds interest from"), t.principalExceedsFrom > 0
                                                    ? payment(t.principalExceedsFrom)
                                                    //: Summary value: principal never exceeds interest.
                                                    : say(QT_TRANSLATE_NOOP("vn::Schedule", "never"))},
   };
-  for (const TermsLine& line : TermsSummary(s, rs, [&s](int n) { return DateOf(s, n); })) {
+  for (const TermsLine& line : TermsSummary(s, rs, dateOf)) {
     std::string value;
     for (const Phrase& part : line.parts) value += say(part);
     summary.push_back({say(line.caption), value});
@@ -199,8 +202,12 @@ const char* TitleSource(int mode) {
 
 }  // namespace
 
-std::string ScheduleText(const ScheduleAnswer& s, const RegionalSettings& rs, const PhraseText& phraseText) {
+std::string ScheduleText(const ScheduleAnswer& s, const RegionalSettings& rs, const PhraseText& phraseText,
+                         TextDates dates) {
   const Sayer say(phraseText);
+  const DateText dateOf = [&](int n) {
+    return dates == TextDates::kIso ? DateOf(s, n) : ShortDate(DateAt(s, n), rs);
+  };
   auto money = [&](Money m) { return FormatMoney(m, s.decimals, rs); };
   const ExtraPayments& x = s.terms.extra;
   std::string out = say(TitleSource(s.loan.mode), {Int(s.loan.cellColumn), Int(s.loan.cellRow)}) + "\n";
@@ -222,8 +229,8 @@ std::string ScheduleText(const ScheduleAnswer& s, const RegionalSettings& rs, co
     out += say(QT_TRANSLATE_NOOP("vn::Schedule", "Lump sum %1 with payment %2"),
                {money(x.lump), Int(x.lumpAt)}) +
            "\n";
-  out += "\n" + AlignedTable(TextRows(s, rs, say)) + "\n";
-  for (const auto& [caption, value] : TextSummary(s, rs, say))
+  out += "\n" + AlignedTable(TextRows(s, rs, say, dateOf)) + "\n";
+  for (const auto& [caption, value] : TextSummary(s, rs, say, dateOf))
     //: A summary caption and its colon.
     out += (caption.empty() ? caption : say(QT_TRANSLATE_NOOP("vn::Schedule", "%1:"), {caption})) + " " +
            value + "\n";

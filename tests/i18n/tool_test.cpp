@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -389,7 +390,8 @@ TEST(ToolBinary, GermanCaptionsWithGermanNumbers) {
   EXPECT_NE(schedule.out.find("\nEffektiver Jahreszins: 8,861\u00A0%\n"), std::string::npos) << schedule.out;
   EXPECT_NE(schedule.out.find("\nSumme der Zahlungen: 283.212,97 \u20AC\n"), std::string::npos);
 
-  // The loan terms' summary: German words, the locale's percent form; the text's dates ISO.
+  // The loan terms' summary: German words, the locale's percent form; the text's dates the locale's
+  // short date, in the table and the summary.
   const ToolRun terms = Shell("LANGUAGE= LOCPATH='" + dir.File("") + "' LC_ALL=de_DE.UTF-8 '" + tool +
                               "' --schedule --frequency biweekly --interest-only 24 --rate-change 9@61 "
                               "--rate-change 9.5@121 --first-payment 2027-01");
@@ -401,6 +403,10 @@ TEST(ToolBinary, GermanCaptionsWithGermanNumbers) {
     EXPECT_NE(terms.out.find(line), std::string::npos) << line << "\n"
                                                        << terms.out.substr(terms.out.rfind("\n\n"));
   EXPECT_EQ(EnglishLeft(terms.out.substr(terms.out.rfind("\n\n"))), std::vector<std::string>());
+  EXPECT_NE(terms.out.find("  1  01.01.2027 "), std::string::npos) << terms.out.substr(0, 600);
+  EXPECT_TRUE(std::regex_search(terms.out, std::regex("\nGetilgt: \\d\\d\\.\\d\\d\\.20\\d\\d\n")));
+  EXPECT_TRUE(std::regex_search(terms.out, std::regex(" mit Rate \\d+ \\(\\d\\d\\.\\d\\d\\.20\\d\\d\\)")));
+  EXPECT_FALSE(std::regex_search(terms.out, std::regex("20\\d\\d-\\d\\d-\\d\\d")));
 
   // The comparison: German words with the locale's numbers.
   const ToolRun compare = Shell("LANGUAGE= LOCPATH='" + dir.File("") + "' LC_ALL=de_DE.UTF-8 '" + tool +
