@@ -1115,6 +1115,132 @@ failed (each with its reason).</source>
         <source>Other charges</source>
         <translation>Sonstige Gebühren</translation>
     </message>
+    <message>
+        <source>Over the whole term, offer A costs %1 less.</source>
+        <translation>Über die ganze Laufzeit kostet Angebot A %1 weniger.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Over %n year(s), offer A costs %1 less.</source>
+        <translation>
+            <numerusform>In %n Jahr kostet Angebot A %1 weniger.</numerusform>
+            <numerusform>In %n Jahren kostet Angebot A %1 weniger.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Over the whole term, offer B costs %1 less.</source>
+        <translation>Über die ganze Laufzeit kostet Angebot B %1 weniger.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Over %n year(s), offer B costs %1 less.</source>
+        <translation>
+            <numerusform>In %n Jahr kostet Angebot B %1 weniger.</numerusform>
+            <numerusform>In %n Jahren kostet Angebot B %1 weniger.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <extracomment>The term: %n months (a numeral).</extracomment>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <extracomment>Row caption of the chart tool&apos;s comparison: the term of each offer.</extracomment>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <extracomment>Row caption of the chart tool&apos;s comparison: each offer&apos;s other charges.</extracomment>
+        <translation>Gebühren</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cost over %n years</source>
+        <extracomment>Row caption: each offer&apos;s cost over the %n years it is kept (a numeral).</extracomment>
+        <translation>
+            <numerusform>Kosten in %n Jahr</numerusform>
+            <numerusform>Kosten in %n Jahren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Comparison of two offers on a loan of %1</source>
+        <translation>Vergleich zweier Angebote für ein Darlehen von %1</translation>
+    </message>
+    <message>
+        <source>month %1 (offer %2&apos;s payment %3)</source>
+        <extracomment>A moment: %1 months from the loan (a number with one decimal), %2 the offer (A or B), %3 its payment&apos;s number.</extracomment>
+        <translation>Monat %1 (Rate %3 von Angebot %2)</translation>
+    </message>
+    <message>
+        <source>month %1 (offer %2&apos;s payment %3, %4)</source>
+        <extracomment>A moment as above; %4: the payment&apos;s date.</extracomment>
+        <translation>Monat %1 (Rate %3 von Angebot %2, %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break-even: none within the %n year(s) kept.</source>
+        <extracomment>%n: the years the offers are kept (a numeral).</extracomment>
+        <translation>
+            <numerusform>Gewinnschwelle: keine innerhalb der Haltedauer von %n Jahr.</numerusform>
+            <numerusform>Gewinnschwelle: keine innerhalb der Haltedauer von %n Jahren.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Break-even: none within the term.</source>
+        <translation>Gewinnschwelle: keine innerhalb der Laufzeit.</translation>
+    </message>
+    <message>
+        <source>Break-even: from payment %1 on, offer B has cost no more than offer A.</source>
+        <extracomment>%1: the payment&apos;s number.</extracomment>
+        <translation>Gewinnschwelle: ab Rate %1 hat Angebot B nicht mehr gekostet als Angebot A.</translation>
+    </message>
+    <message>
+        <source>Break-even: from %1 on, offer B has cost no more than offer A.</source>
+        <extracomment>%1: a moment, &quot;month 26.3 (offer B&apos;s payment 57)&quot;.</extracomment>
+        <translation>Gewinnschwelle: ab %1 hat Angebot B nicht mehr gekostet als Angebot A.</translation>
+    </message>
+    <message>
+        <source>Offer B had cost no more than offer A from payment %1, but cost more again from payment %2.</source>
+        <extracomment>%1 and %2: payments&apos; numbers.</extracomment>
+        <translation>Angebot B kostete ab Rate %1 nicht mehr als Angebot A, ab Rate %2 aber wieder mehr.</translation>
+    </message>
+    <message>
+        <source>Offer B had cost no more than offer A from %1, but cost more again from %2.</source>
+        <extracomment>%1 and %2: moments, &quot;month 26.3 (offer B&apos;s payment 57)&quot;.</extracomment>
+        <translation>Angebot B kostete ab %1 nicht mehr als Angebot A, ab %2 aber wieder mehr.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Simple payback: %n months of the lower payments repay the lower-rate offer&apos;s extra charges.</source>
+        <translation>
+            <numerusform>Einfache Amortisation: %n Monat der niedrigeren Raten gleicht die Mehrkosten des Angebots mit dem niedrigeren Zinssatz aus.</numerusform>
+            <numerusform>Einfache Amortisation: %n Monate der niedrigeren Raten gleichen die Mehrkosten des Angebots mit dem niedrigeren Zinssatz aus.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Simple payback: %n months of the lower payment repay the lower-rate offer&apos;s extra charges.</source>
+        <translation>
+            <numerusform>Einfache Amortisation: %n Monat der niedrigeren Rate gleicht die Mehrkosten des Angebots mit dem niedrigeren Zinssatz aus.</numerusform>
+            <numerusform>Einfache Amortisation: %n Monate der niedrigeren Rate gleichen die Mehrkosten des Angebots mit dem niedrigeren Zinssatz aus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Simple payback: none within the term.</source>
+        <translation>Einfache Amortisation: keine innerhalb der Laufzeit.</translation>
+    </message>
+    <message>
+        <source>Simple payback: none (equal rates, or no lower payment).</source>
+        <translation>Einfache Amortisation: keine (gleiche Zinssätze oder keine niedrigere Rate).</translation>
+    </message>
+    <message>
+        <source>APRC</source>
+        <extracomment>Row caption: the annual percentage rate of charge (EU rule).</extracomment>
+        <translation>Eff. Jahreszins</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <extracomment>Row caption: the annual percentage rate (US rule).</extracomment>
+        <translation>Eff. Jahreszins</translation>
+    </message>
 </context>
 <context>
     <name>vn::Engine</name>
@@ -1415,6 +1541,13 @@ failed (each with its reason).</source>
     </message>
 </context>
 <context>
+    <name>vn::ProductPicture</name>
+    <message>
+        <source>Fixed-rate loan calculator</source>
+        <translation>Rechner für Festzinsdarlehen</translation>
+    </message>
+</context>
+<context>
     <name>vn::SaveFile</name>
     <message>
         <source>Unable to write to %1</source>
@@ -1710,6 +1843,87 @@ failed (each with its reason).</source>
     <message>
         <source>The cost of credit is that of the schedule without extra payments.</source>
         <translation>Die Kreditkosten sind die des Plans ohne Sondertilgungen.</translation>
+    </message>
+    <message>
+        <source>monthly</source>
+        <extracomment>A frequency of payments in a summary line: &quot;12 (monthly, compounding monthly, day count 30/360)&quot;.</extracomment>
+        <translation>monatlich</translation>
+    </message>
+    <message>
+        <source>semi-monthly</source>
+        <translation>halbmonatlich</translation>
+    </message>
+    <message>
+        <source>biweekly</source>
+        <translation>vierzehntägig</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>wöchentlich</translation>
+    </message>
+    <message>
+        <source>four-weekly</source>
+        <translation>alle vier Wochen</translation>
+    </message>
+    <message>
+        <source>quarterly</source>
+        <translation>vierteljährlich</translation>
+    </message>
+    <message>
+        <source>accelerated-biweekly</source>
+        <translation>beschleunigt vierzehntägig</translation>
+    </message>
+    <message>
+        <source>accelerated-weekly</source>
+        <translation>beschleunigt wöchentlich</translation>
+    </message>
+    <message>
+        <source>compounding payment</source>
+        <extracomment>How often interest is compounded; &quot;payment&quot;: as often as the payments are made.</extracomment>
+        <translation>Verzinsung so oft wie die Zahlungen</translation>
+    </message>
+    <message>
+        <source>compounding monthly</source>
+        <translation>Verzinsung monatlich</translation>
+    </message>
+    <message>
+        <source>compounding semi-annual</source>
+        <translation>Verzinsung halbjährlich</translation>
+    </message>
+    <message>
+        <source>compounding annual</source>
+        <translation>Verzinsung jährlich</translation>
+    </message>
+    <message>
+        <source>day count 30/360</source>
+        <extracomment>The day count convention of the interest of odd days.</extracomment>
+        <translation>Tageszählung 30/360</translation>
+    </message>
+    <message>
+        <source>day count actual/365</source>
+        <translation>Tageszählung tatsächlich/365</translation>
+    </message>
+    <message>
+        <source>day count actual/actual</source>
+        <translation>Tageszählung tatsächlich/tatsächlich</translation>
+    </message>
+    <message>
+        <source>%1 with payment %2 (%3)</source>
+        <translation>%1 mit Rate %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 with payment %2</source>
+        <translation>%1 mit Rate %2</translation>
+    </message>
+    <message>
+        <source>payments 1 to %1, %2 first</source>
+        <extracomment>%1: the last interest-only payment&apos;s number; %2: the first payment&apos;s amount.</extracomment>
+        <translation>Raten 1 bis %1, zuerst %2</translation>
+    </message>
+    <message>
+        <source>%1 from payment %2</source>
+        <extracomment>%1: the new rate; %2: the payment it applies from.</extracomment>
+        <translation>%1 ab Rate %2</translation>
     </message>
 </context>
 <context>
@@ -2410,10 +2624,6 @@ Seite %1</translation>
         <translation>Auszahlungsdatum</translation>
     </message>
     <message>
-        <source>YYYY-MM-DD</source>
-        <translation>JJJJ-MM-TT</translation>
-    </message>
-    <message>
         <source>&amp;Rule:</source>
         <translation>&amp;Regel:</translation>
     </message>
@@ -2478,16 +2688,8 @@ Seite %1</translation>
         <translation>Geben Sie den ausgezahlten Betrag ein: eine Zahl über 0 mit höchstens zwei Nachkommastellen.</translation>
     </message>
     <message>
-        <source>Enter the date advanced as YYYY-MM-DD, for example 2027-01-15.</source>
-        <translation>Geben Sie das Auszahlungsdatum als JJJJ-MM-TT ein, zum Beispiel 2027-01-15.</translation>
-    </message>
-    <message>
         <source>Payments %1: enter the amount, a number above 0 with at most two decimals.</source>
         <translation>Zahlungen %1: Geben Sie den Betrag ein, eine Zahl über 0 mit höchstens zwei Nachkommastellen.</translation>
-    </message>
-    <message>
-        <source>Payments %1: enter the first payment&apos;s date as YYYY-MM-DD.</source>
-        <translation>Zahlungen %1: Geben Sie das Datum der ersten Zahlung als JJJJ-MM-TT ein.</translation>
     </message>
     <message>
         <source>Payments %1: the first payment falls before the advance.</source>
@@ -2521,6 +2723,14 @@ Seite %1</translation>
         <source>%1: %2</source>
         <extracomment>The rule&apos;s name and its rate, in the regional percent form: &quot;Annual Percentage Rate: 8.994%&quot;.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Enter the date advanced, for example %1.</source>
+        <translation>Geben Sie das Auszahlungsdatum ein, zum Beispiel %1.</translation>
+    </message>
+    <message>
+        <source>Payments %1: enter the first payment&apos;s date, for example %2.</source>
+        <translation>Zahlungen %1: Geben Sie das Datum der ersten Zahlung ein, zum Beispiel %2.</translation>
     </message>
 </context>
 <context>

@@ -1115,6 +1115,132 @@ failed (each with its reason).</source>
         <source>Other charges</source>
         <translation>Otros gastos</translation>
     </message>
+    <message>
+        <source>Over the whole term, offer A costs %1 less.</source>
+        <translation>En todo el plazo, la oferta A cuesta %1 menos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Over %n year(s), offer A costs %1 less.</source>
+        <translation>
+            <numerusform>En %n año, la oferta A cuesta %1 menos.</numerusform>
+            <numerusform>En %n años, la oferta A cuesta %1 menos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Over the whole term, offer B costs %1 less.</source>
+        <translation>En todo el plazo, la oferta B cuesta %1 menos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Over %n year(s), offer B costs %1 less.</source>
+        <translation>
+            <numerusform>En %n año, la oferta B cuesta %1 menos.</numerusform>
+            <numerusform>En %n años, la oferta B cuesta %1 menos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <extracomment>The term: %n months (a numeral).</extracomment>
+        <translation>
+            <numerusform>%n mes</numerusform>
+            <numerusform>%n meses</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <extracomment>Row caption of the chart tool&apos;s comparison: the term of each offer.</extracomment>
+        <translation>Plazo</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <extracomment>Row caption of the chart tool&apos;s comparison: each offer&apos;s other charges.</extracomment>
+        <translation>Gastos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cost over %n years</source>
+        <extracomment>Row caption: each offer&apos;s cost over the %n years it is kept (a numeral).</extracomment>
+        <translation>
+            <numerusform>Coste en %n año</numerusform>
+            <numerusform>Coste en %n años</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Comparison of two offers on a loan of %1</source>
+        <translation>Comparación de dos ofertas para un préstamo de %1</translation>
+    </message>
+    <message>
+        <source>month %1 (offer %2&apos;s payment %3)</source>
+        <extracomment>A moment: %1 months from the loan (a number with one decimal), %2 the offer (A or B), %3 its payment&apos;s number.</extracomment>
+        <translation>el mes %1 (cuota %3 de la oferta %2)</translation>
+    </message>
+    <message>
+        <source>month %1 (offer %2&apos;s payment %3, %4)</source>
+        <extracomment>A moment as above; %4: the payment&apos;s date.</extracomment>
+        <translation>el mes %1 (cuota %3 de la oferta %2, %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break-even: none within the %n year(s) kept.</source>
+        <extracomment>%n: the years the offers are kept (a numeral).</extracomment>
+        <translation>
+            <numerusform>Punto de equilibrio: ninguno en el %n año de tenencia.</numerusform>
+            <numerusform>Punto de equilibrio: ninguno en los %n años de tenencia.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Break-even: none within the term.</source>
+        <translation>Punto de equilibrio: ninguno en el plazo.</translation>
+    </message>
+    <message>
+        <source>Break-even: from payment %1 on, offer B has cost no more than offer A.</source>
+        <extracomment>%1: the payment&apos;s number.</extracomment>
+        <translation>Punto de equilibrio: desde la cuota %1, la oferta B no ha costado más que la oferta A.</translation>
+    </message>
+    <message>
+        <source>Break-even: from %1 on, offer B has cost no more than offer A.</source>
+        <extracomment>%1: a moment, &quot;month 26.3 (offer B&apos;s payment 57)&quot;.</extracomment>
+        <translation>Punto de equilibrio: desde %1, la oferta B no ha costado más que la oferta A.</translation>
+    </message>
+    <message>
+        <source>Offer B had cost no more than offer A from payment %1, but cost more again from payment %2.</source>
+        <extracomment>%1 and %2: payments&apos; numbers.</extracomment>
+        <translation>La oferta B no costaba más que la oferta A desde la cuota %1, pero de nuevo más desde la cuota %2.</translation>
+    </message>
+    <message>
+        <source>Offer B had cost no more than offer A from %1, but cost more again from %2.</source>
+        <extracomment>%1 and %2: moments, &quot;month 26.3 (offer B&apos;s payment 57)&quot;.</extracomment>
+        <translation>La oferta B no costaba más que la oferta A desde %1, pero de nuevo más desde %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Simple payback: %n months of the lower payments repay the lower-rate offer&apos;s extra charges.</source>
+        <translation>
+            <numerusform>Recuperación simple: %n mes de cuotas más bajas devuelve los gastos adicionales de la oferta de tipo más bajo.</numerusform>
+            <numerusform>Recuperación simple: %n meses de cuotas más bajas devuelven los gastos adicionales de la oferta de tipo más bajo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Simple payback: %n months of the lower payment repay the lower-rate offer&apos;s extra charges.</source>
+        <translation>
+            <numerusform>Recuperación simple: %n mes de la cuota más baja devuelve los gastos adicionales de la oferta de tipo más bajo.</numerusform>
+            <numerusform>Recuperación simple: %n meses de la cuota más baja devuelven los gastos adicionales de la oferta de tipo más bajo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Simple payback: none within the term.</source>
+        <translation>Recuperación simple: ninguna en el plazo.</translation>
+    </message>
+    <message>
+        <source>Simple payback: none (equal rates, or no lower payment).</source>
+        <translation>Recuperación simple: ninguna (tipos iguales o ninguna cuota más baja).</translation>
+    </message>
+    <message>
+        <source>APRC</source>
+        <extracomment>Row caption: the annual percentage rate of charge (EU rule).</extracomment>
+        <translation>TAE</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <extracomment>Row caption: the annual percentage rate (US rule).</extracomment>
+        <translation>Tasa anual (APR)</translation>
+    </message>
 </context>
 <context>
     <name>vn::Engine</name>
@@ -1415,6 +1541,13 @@ failed (each with its reason).</source>
     </message>
 </context>
 <context>
+    <name>vn::ProductPicture</name>
+    <message>
+        <source>Fixed-rate loan calculator</source>
+        <translation>Calculadora de préstamos a tipo fijo</translation>
+    </message>
+</context>
+<context>
     <name>vn::SaveFile</name>
     <message>
         <source>Unable to write to %1</source>
@@ -1710,6 +1843,87 @@ failed (each with its reason).</source>
     <message>
         <source>The cost of credit is that of the schedule without extra payments.</source>
         <translation>El coste del crédito es el del cuadro sin pagos extra.</translation>
+    </message>
+    <message>
+        <source>monthly</source>
+        <extracomment>A frequency of payments in a summary line: &quot;12 (monthly, compounding monthly, day count 30/360)&quot;.</extracomment>
+        <translation>mensual</translation>
+    </message>
+    <message>
+        <source>semi-monthly</source>
+        <translation>quincenal</translation>
+    </message>
+    <message>
+        <source>biweekly</source>
+        <translation>cada dos semanas</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>semanal</translation>
+    </message>
+    <message>
+        <source>four-weekly</source>
+        <translation>cada cuatro semanas</translation>
+    </message>
+    <message>
+        <source>quarterly</source>
+        <translation>trimestral</translation>
+    </message>
+    <message>
+        <source>accelerated-biweekly</source>
+        <translation>acelerado cada dos semanas</translation>
+    </message>
+    <message>
+        <source>accelerated-weekly</source>
+        <translation>acelerado semanal</translation>
+    </message>
+    <message>
+        <source>compounding payment</source>
+        <extracomment>How often interest is compounded; &quot;payment&quot;: as often as the payments are made.</extracomment>
+        <translation>capitalización con la frecuencia de los pagos</translation>
+    </message>
+    <message>
+        <source>compounding monthly</source>
+        <translation>capitalización mensual</translation>
+    </message>
+    <message>
+        <source>compounding semi-annual</source>
+        <translation>capitalización semestral</translation>
+    </message>
+    <message>
+        <source>compounding annual</source>
+        <translation>capitalización anual</translation>
+    </message>
+    <message>
+        <source>day count 30/360</source>
+        <extracomment>The day count convention of the interest of odd days.</extracomment>
+        <translation>cómputo de días 30/360</translation>
+    </message>
+    <message>
+        <source>day count actual/365</source>
+        <translation>cómputo de días real/365</translation>
+    </message>
+    <message>
+        <source>day count actual/actual</source>
+        <translation>cómputo de días real/real</translation>
+    </message>
+    <message>
+        <source>%1 with payment %2 (%3)</source>
+        <translation>%1 con el pago %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 with payment %2</source>
+        <translation>%1 con el pago %2</translation>
+    </message>
+    <message>
+        <source>payments 1 to %1, %2 first</source>
+        <extracomment>%1: the last interest-only payment&apos;s number; %2: the first payment&apos;s amount.</extracomment>
+        <translation>pagos 1 a %1, primero %2</translation>
+    </message>
+    <message>
+        <source>%1 from payment %2</source>
+        <extracomment>%1: the new rate; %2: the payment it applies from.</extracomment>
+        <translation>%1 desde el pago %2</translation>
     </message>
 </context>
 <context>
@@ -2410,10 +2624,6 @@ Página %1</translation>
         <translation>Fecha de entrega</translation>
     </message>
     <message>
-        <source>YYYY-MM-DD</source>
-        <translation>AAAA-MM-DD</translation>
-    </message>
-    <message>
         <source>&amp;Rule:</source>
         <translation>&amp;Norma:</translation>
     </message>
@@ -2478,16 +2688,8 @@ Página %1</translation>
         <translation>Introduzca el importe entregado: un número mayor que 0 con dos decimales como máximo.</translation>
     </message>
     <message>
-        <source>Enter the date advanced as YYYY-MM-DD, for example 2027-01-15.</source>
-        <translation>Introduzca la fecha de entrega como AAAA-MM-DD, por ejemplo 2027-01-15.</translation>
-    </message>
-    <message>
         <source>Payments %1: enter the amount, a number above 0 with at most two decimals.</source>
         <translation>Pagos %1: introduzca el importe, un número mayor que 0 con dos decimales como máximo.</translation>
-    </message>
-    <message>
-        <source>Payments %1: enter the first payment&apos;s date as YYYY-MM-DD.</source>
-        <translation>Pagos %1: introduzca la fecha del primer pago como AAAA-MM-DD.</translation>
     </message>
     <message>
         <source>Payments %1: the first payment falls before the advance.</source>
@@ -2521,6 +2723,14 @@ Página %1</translation>
         <source>%1: %2</source>
         <extracomment>The rule&apos;s name and its rate, in the regional percent form: &quot;Annual Percentage Rate: 8.994%&quot;.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Enter the date advanced, for example %1.</source>
+        <translation>Introduzca la fecha de entrega, por ejemplo %1.</translation>
+    </message>
+    <message>
+        <source>Payments %1: enter the first payment&apos;s date, for example %2.</source>
+        <translation>Pagos %1: introduzca la fecha del primer pago, por ejemplo %2.</translation>
     </message>
 </context>
 <context>

@@ -1115,6 +1115,132 @@ failed (each with its reason).</source>
         <source>Other charges</source>
         <translation>Autres frais</translation>
     </message>
+    <message>
+        <source>Over the whole term, offer A costs %1 less.</source>
+        <translation>Sur toute la durée, l&apos;offre A coûte %1 de moins.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Over %n year(s), offer A costs %1 less.</source>
+        <translation>
+            <numerusform>Sur %n an, l&apos;offre A coûte %1 de moins.</numerusform>
+            <numerusform>Sur %n ans, l&apos;offre A coûte %1 de moins.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Over the whole term, offer B costs %1 less.</source>
+        <translation>Sur toute la durée, l&apos;offre B coûte %1 de moins.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Over %n year(s), offer B costs %1 less.</source>
+        <translation>
+            <numerusform>Sur %n an, l&apos;offre B coûte %1 de moins.</numerusform>
+            <numerusform>Sur %n ans, l&apos;offre B coûte %1 de moins.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <extracomment>The term: %n months (a numeral).</extracomment>
+        <translation>
+            <numerusform>%n mois</numerusform>
+            <numerusform>%n mois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <extracomment>Row caption of the chart tool&apos;s comparison: the term of each offer.</extracomment>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <extracomment>Row caption of the chart tool&apos;s comparison: each offer&apos;s other charges.</extracomment>
+        <translation>Frais</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cost over %n years</source>
+        <extracomment>Row caption: each offer&apos;s cost over the %n years it is kept (a numeral).</extracomment>
+        <translation>
+            <numerusform>Coût sur %n an</numerusform>
+            <numerusform>Coût sur %n ans</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Comparison of two offers on a loan of %1</source>
+        <translation>Comparaison de deux offres pour un prêt de %1</translation>
+    </message>
+    <message>
+        <source>month %1 (offer %2&apos;s payment %3)</source>
+        <extracomment>A moment: %1 months from the loan (a number with one decimal), %2 the offer (A or B), %3 its payment&apos;s number.</extracomment>
+        <translation>mois %1 (paiement %3 de l&apos;offre %2)</translation>
+    </message>
+    <message>
+        <source>month %1 (offer %2&apos;s payment %3, %4)</source>
+        <extracomment>A moment as above; %4: the payment&apos;s date.</extracomment>
+        <translation>mois %1 (paiement %3 de l&apos;offre %2, %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break-even: none within the %n year(s) kept.</source>
+        <extracomment>%n: the years the offers are kept (a numeral).</extracomment>
+        <translation>
+            <numerusform>Seuil de rentabilité&#xa0;: aucun sur l&apos;an de détention (%n).</numerusform>
+            <numerusform>Seuil de rentabilité&#xa0;: aucun sur les %n ans de détention.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Break-even: none within the term.</source>
+        <translation>Seuil de rentabilité&#xa0;: aucun sur la durée.</translation>
+    </message>
+    <message>
+        <source>Break-even: from payment %1 on, offer B has cost no more than offer A.</source>
+        <extracomment>%1: the payment&apos;s number.</extracomment>
+        <translation>Seuil de rentabilité&#xa0;: à partir du paiement %1, l&apos;offre B n&apos;a pas coûté plus que l&apos;offre A.</translation>
+    </message>
+    <message>
+        <source>Break-even: from %1 on, offer B has cost no more than offer A.</source>
+        <extracomment>%1: a moment, &quot;month 26.3 (offer B&apos;s payment 57)&quot;.</extracomment>
+        <translation>Seuil de rentabilité&#xa0;: à partir du %1, l&apos;offre B n&apos;a pas coûté plus que l&apos;offre A.</translation>
+    </message>
+    <message>
+        <source>Offer B had cost no more than offer A from payment %1, but cost more again from payment %2.</source>
+        <extracomment>%1 and %2: payments&apos; numbers.</extracomment>
+        <translation>L&apos;offre B ne coûtait pas plus que l&apos;offre A à partir du paiement %1, mais de nouveau plus à partir du paiement %2.</translation>
+    </message>
+    <message>
+        <source>Offer B had cost no more than offer A from %1, but cost more again from %2.</source>
+        <extracomment>%1 and %2: moments, &quot;month 26.3 (offer B&apos;s payment 57)&quot;.</extracomment>
+        <translation>L&apos;offre B ne coûtait pas plus que l&apos;offre A à partir du %1, mais de nouveau plus à partir du %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Simple payback: %n months of the lower payments repay the lower-rate offer&apos;s extra charges.</source>
+        <translation>
+            <numerusform>Retour simple&#xa0;: %n mois de paiements plus bas remboursent les frais supplémentaires de l&apos;offre au taux le plus bas.</numerusform>
+            <numerusform>Retour simple&#xa0;: %n mois de paiements plus bas remboursent les frais supplémentaires de l&apos;offre au taux le plus bas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Simple payback: %n months of the lower payment repay the lower-rate offer&apos;s extra charges.</source>
+        <translation>
+            <numerusform>Retour simple&#xa0;: %n mois du paiement plus bas remboursent les frais supplémentaires de l&apos;offre au taux le plus bas.</numerusform>
+            <numerusform>Retour simple&#xa0;: %n mois du paiement plus bas remboursent les frais supplémentaires de l&apos;offre au taux le plus bas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Simple payback: none within the term.</source>
+        <translation>Retour simple&#xa0;: aucun sur la durée.</translation>
+    </message>
+    <message>
+        <source>Simple payback: none (equal rates, or no lower payment).</source>
+        <translation>Retour simple&#xa0;: aucun (taux égaux, ou pas de paiement plus bas).</translation>
+    </message>
+    <message>
+        <source>APRC</source>
+        <extracomment>Row caption: the annual percentage rate of charge (EU rule).</extracomment>
+        <translation>TAEG</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <extracomment>Row caption: the annual percentage rate (US rule).</extracomment>
+        <translation>Taux annuel (APR)</translation>
+    </message>
 </context>
 <context>
     <name>vn::Engine</name>
@@ -1415,6 +1541,13 @@ failed (each with its reason).</source>
     </message>
 </context>
 <context>
+    <name>vn::ProductPicture</name>
+    <message>
+        <source>Fixed-rate loan calculator</source>
+        <translation>Calculatrice de prêts à taux fixe</translation>
+    </message>
+</context>
+<context>
     <name>vn::SaveFile</name>
     <message>
         <source>Unable to write to %1</source>
@@ -1710,6 +1843,87 @@ failed (each with its reason).</source>
     <message>
         <source>The cost of credit is that of the schedule without extra payments.</source>
         <translation>Le coût du crédit est celui de l’échéancier sans versements supplémentaires.</translation>
+    </message>
+    <message>
+        <source>monthly</source>
+        <extracomment>A frequency of payments in a summary line: &quot;12 (monthly, compounding monthly, day count 30/360)&quot;.</extracomment>
+        <translation>mensuel</translation>
+    </message>
+    <message>
+        <source>semi-monthly</source>
+        <translation>bimensuel</translation>
+    </message>
+    <message>
+        <source>biweekly</source>
+        <translation>toutes les deux semaines</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>hebdomadaire</translation>
+    </message>
+    <message>
+        <source>four-weekly</source>
+        <translation>toutes les quatre semaines</translation>
+    </message>
+    <message>
+        <source>quarterly</source>
+        <translation>trimestriel</translation>
+    </message>
+    <message>
+        <source>accelerated-biweekly</source>
+        <translation>accéléré toutes les deux semaines</translation>
+    </message>
+    <message>
+        <source>accelerated-weekly</source>
+        <translation>accéléré hebdomadaire</translation>
+    </message>
+    <message>
+        <source>compounding payment</source>
+        <extracomment>How often interest is compounded; &quot;payment&quot;: as often as the payments are made.</extracomment>
+        <translation>capitalisation aussi souvent que les paiements</translation>
+    </message>
+    <message>
+        <source>compounding monthly</source>
+        <translation>capitalisation mensuelle</translation>
+    </message>
+    <message>
+        <source>compounding semi-annual</source>
+        <translation>capitalisation semestrielle</translation>
+    </message>
+    <message>
+        <source>compounding annual</source>
+        <translation>capitalisation annuelle</translation>
+    </message>
+    <message>
+        <source>day count 30/360</source>
+        <extracomment>The day count convention of the interest of odd days.</extracomment>
+        <translation>décompte des jours 30/360</translation>
+    </message>
+    <message>
+        <source>day count actual/365</source>
+        <translation>décompte des jours réel/365</translation>
+    </message>
+    <message>
+        <source>day count actual/actual</source>
+        <translation>décompte des jours réel/réel</translation>
+    </message>
+    <message>
+        <source>%1 with payment %2 (%3)</source>
+        <translation>%1 avec l’échéance %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 with payment %2</source>
+        <translation>%1 avec l’échéance %2</translation>
+    </message>
+    <message>
+        <source>payments 1 to %1, %2 first</source>
+        <extracomment>%1: the last interest-only payment&apos;s number; %2: the first payment&apos;s amount.</extracomment>
+        <translation>échéances 1 à %1, %2 d’abord</translation>
+    </message>
+    <message>
+        <source>%1 from payment %2</source>
+        <extracomment>%1: the new rate; %2: the payment it applies from.</extracomment>
+        <translation>%1 à partir de l’échéance %2</translation>
     </message>
 </context>
 <context>
@@ -2410,10 +2624,6 @@ Page %1</translation>
         <translation>Date du versement</translation>
     </message>
     <message>
-        <source>YYYY-MM-DD</source>
-        <translation>AAAA-MM-JJ</translation>
-    </message>
-    <message>
         <source>&amp;Rule:</source>
         <translation>&amp;Règle&#xa0;:</translation>
     </message>
@@ -2478,16 +2688,8 @@ Page %1</translation>
         <translation>Saisissez le montant versé&#xa0;: un nombre supérieur à 0 avec au plus deux décimales.</translation>
     </message>
     <message>
-        <source>Enter the date advanced as YYYY-MM-DD, for example 2027-01-15.</source>
-        <translation>Saisissez la date du versement sous la forme AAAA-MM-JJ, par exemple 2027-01-15.</translation>
-    </message>
-    <message>
         <source>Payments %1: enter the amount, a number above 0 with at most two decimals.</source>
         <translation>Échéances %1&#xa0;: saisissez le montant, un nombre supérieur à 0 avec au plus deux décimales.</translation>
-    </message>
-    <message>
-        <source>Payments %1: enter the first payment&apos;s date as YYYY-MM-DD.</source>
-        <translation>Échéances %1&#xa0;: saisissez la date de la première échéance sous la forme AAAA-MM-JJ.</translation>
     </message>
     <message>
         <source>Payments %1: the first payment falls before the advance.</source>
@@ -2521,6 +2723,14 @@ Page %1</translation>
         <source>%1: %2</source>
         <extracomment>The rule&apos;s name and its rate, in the regional percent form: &quot;Annual Percentage Rate: 8.994%&quot;.</extracomment>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Enter the date advanced, for example %1.</source>
+        <translation>Saisissez la date du versement, par exemple %1.</translation>
+    </message>
+    <message>
+        <source>Payments %1: enter the first payment&apos;s date, for example %2.</source>
+        <translation>Échéances %1&#xa0;: saisissez la date de la première échéance, par exemple %2.</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,11 @@ int ExitStatusOf(LoanFailure failure, const std::string& detail, const Phrase& r
   return 3;
 }
 
+// The writers' phrases in the language of texts.
+PhraseText SayerOf(const ToolTexts& texts) {
+  return [&texts](const Phrase& p) { return texts.Text(p); };
+}
+
 }  // namespace
 
 Loan LoanOfOptions(const CliOptions& o) {
@@ -140,10 +145,9 @@ int RunSchedule(const CliOptions& o, const RegionalSettings& rs, std::string& te
           ExitStatusOf(s.failure, s.detail, s.reason, err, texts, RefusedTerms(s.result.refusal));
       status != 0)
     return status;
-  text = o.format == ChartFormat::kCsv ? ScheduleCsv(s)
-         : o.format == ChartFormat::kJson
-             ? ScheduleJson(s)
-             : ScheduleText(s, rs, [&texts](const Phrase& p) { return texts.Text(p); });
+  text = o.format == ChartFormat::kCsv    ? ScheduleCsv(s)
+         : o.format == ChartFormat::kJson ? ScheduleJson(s)
+                                          : ScheduleText(s, rs, SayerOf(texts));
   return 0;
 }
 
@@ -162,7 +166,7 @@ int RunCompare(const CliOptions& o, const RegionalSettings& rs, std::string& tex
     return status;
   text = o.format == ChartFormat::kCsv    ? ComparisonCsv(c)
          : o.format == ChartFormat::kJson ? ComparisonJson(c)
-                                          : ComparisonText(c, rs);
+                                          : ComparisonText(c, rs, SayerOf(texts));
   return 0;
 }
 
