@@ -1507,6 +1507,11 @@ failed (each with its reason).</source>
         <source>There is no such cell in this table.</source>
         <translation>Diese Tabelle hat keine solche Zelle.</translation>
     </message>
+    <message>
+        <source>The balance passes %1 with payment %2: the payments do not repay the loan.</source>
+        <extracomment>%1: the largest balance a schedule holds; %2: the payment whose balance passes it.</extracomment>
+        <translation>Der Saldo übersteigt mit Rate %2 den Betrag von %1: Die Raten tilgen das Darlehen nicht.</translation>
+    </message>
 </context>
 <context>
     <name>vn::OfferTermsDialog</name>

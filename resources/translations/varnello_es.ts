@@ -1507,6 +1507,11 @@ failed (each with its reason).</source>
         <source>There is no such cell in this table.</source>
         <translation>Esta tabla no tiene esa celda.</translation>
     </message>
+    <message>
+        <source>The balance passes %1 with payment %2: the payments do not repay the loan.</source>
+        <extracomment>%1: the largest balance a schedule holds; %2: the payment whose balance passes it.</extracomment>
+        <translation>El saldo supera %1 con el pago %2: los pagos no amortizan el préstamo.</translation>
+    </message>
 </context>
 <context>
     <name>vn::OfferTermsDialog</name>

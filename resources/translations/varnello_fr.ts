@@ -1507,6 +1507,11 @@ failed (each with its reason).</source>
         <source>There is no such cell in this table.</source>
         <translation>Ce tableau n’a pas de telle cellule.</translation>
     </message>
+    <message>
+        <source>The balance passes %1 with payment %2: the payments do not repay the loan.</source>
+        <extracomment>%1: the largest balance a schedule holds; %2: the payment whose balance passes it.</extracomment>
+        <translation>Le solde dépasse %1 à l’échéance %2&#xa0;: les paiements ne remboursent pas le prêt.</translation>
+    </message>
 </context>
 <context>
     <name>vn::OfferTermsDialog</name>

@@ -130,6 +130,7 @@ enum class ScheduleRefusal {
   kBalloonPastTerm,
   kInterestOnlyPastTerm,
   kPaymentBelowInterestAt,  // kept payment does not cover the interest from refusalAt on
+  kBalanceGrows,            // the balance passes kMaxScheduleBalance with payment refusalAt
 };
 
 struct ScheduleResult {

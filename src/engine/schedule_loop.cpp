@@ -416,6 +416,13 @@ ScheduleSummary RunPeriods(const ScheduleTerms& terms, Out& out, bool summaryOnl
     row.rateMilli = rowRate = step.rate.rateMilli;
     const bool last = FillRow(row, interest + odd, regular, ExtraOf(terms.extra, n),
                               n == step.end || n == terms.balloonAt, balance);
+    // Payments that fall short of some periods' interest (days of different lengths, a kept payment)
+    // can let the balance grow without end; past the bound it would overflow.
+    if (row.balance > kMaxScheduleBalance) {
+      result.refusal = ScheduleRefusal::kBalanceGrows;
+      result.refusalAt = n;
+      return result;
+    }
     periodStart = date;
     CountRow(terms, row, last, regular, step.paymentFrom, step.rate, t);
     out.Done(row);

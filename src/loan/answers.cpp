@@ -284,7 +284,8 @@ ScheduleAnswer AnswerSchedule(const Loan& loan, const RegionalSettings& rs) {
     return s;
   if (s.terms.extra.Any()) {
     s.plain = BuildSchedule(WithoutExtras(s.terms));
-    s.savings = SavingsOfExtras(s.terms, s.result.schedule);
+    // Without a schedule of their own the payments without extras save nothing that can be named.
+    if (s.plain.Ok()) s.savings = SavingsOfExtras(s.terms, s.result.schedule);
   }
   if ((loan.points || loan.fees) && (!s.HasExtras() || s.plain.Ok()))
     s.costs = CostsWithoutExtras(s.terms, s.Plain(), charges);

@@ -113,6 +113,12 @@ Phrase RefusalPhrase(const ScheduleTerms& terms, const ScheduleResult& result, i
       //: %1: the interest-only payments; %2: all the loan's payments.
       return Said(QT_TRANSLATE_NOOP("vn::Loan", "Interest-only payments (%1) exceed the loan's %2 payments."),
                   {at, last});
+    case ScheduleRefusal::kBalanceGrows:
+      //: %1: the largest balance a schedule holds; %2: the payment whose balance passes it.
+      return Said(
+          QT_TRANSLATE_NOOP("vn::Loan",
+                            "The balance passes %1 with payment %2: the payments do not repay the loan."),
+          {money(kMaxScheduleBalance), at});
     case ScheduleRefusal::kPaymentBelowInterestAt:
       //: %1: the payment; %2: the interest of one period; %3: the payment's number.
       return Said(

@@ -537,8 +537,10 @@ std::vector<SummaryLine> SummaryLines(const ScheduleAnswer& s, const RegionalSet
   }
   if (s.HasExtras()) {
     add("extra", QT_TRANSLATE_NOOP("vn::Schedule", "Extra payments"), money(t.extra));
-    add("sooner", QT_TRANSLATE_NOOP("vn::Schedule", "Paid off sooner by"), payments(s.savings->payments));
-    add("saved", QT_TRANSLATE_NOOP("vn::Schedule", "Interest saved"), money(s.savings->interest));
+    if (s.savings) {
+      add("sooner", QT_TRANSLATE_NOOP("vn::Schedule", "Paid off sooner by"), payments(s.savings->payments));
+      add("saved", QT_TRANSLATE_NOOP("vn::Schedule", "Interest saved"), money(s.savings->interest));
+    }
   }
   return lines;
 }

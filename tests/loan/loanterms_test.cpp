@@ -195,5 +195,38 @@ TEST(LoanTermsAnswers, DatesComeFromTheScheduleRows) {
   EXPECT_EQ(json.find("\"rate\":\"8.750\"}"), std::string::npos);  // no row changes the rate
 }
 
+// Half-months of 15 and 16 days at 42 %: a payment set for the average period falls short of the
+// longer ones' interest, and with the payment kept the balance grows without end. The schedule is
+// refused before any figure overflows; with extras that repay it the schedule stands, and neither
+// savings nor a cost of credit are named for a schedule without extras that has none.
+TEST(LoanTermsAnswer, ABalanceThatGrowsWithoutEndIsRefused) {
+  std::string error;
+  const std::optional<Loan> loan = LoanFromJson(
+      R"({"frequency":"semi-monthly","firstPayment":"2028-02-15","loanDate":"2027-01-20",)"
+      R"("dayCount":"actual/actual","interestOnly":77,"rateChanges":["7.5@61","42@71"],"keepPayment":true,)"
+      R"("fees":"500"})",
+      error);
+  ASSERT_TRUE(loan) << error;
+  const ScheduleAnswer never = AnswerSchedule(*loan, kUs);
+  EXPECT_EQ(never.failure, LoanFailure::kRefused);
+  EXPECT_EQ(never.result.refusal, ScheduleRefusal::kBalanceGrows);
+  EXPECT_GT(never.result.refusalAt, 77);
+  EXPECT_EQ(never.reason.English(), "The balance passes $1,000,000,000,000.00 with payment " +
+                                        std::to_string(never.result.refusalAt) +
+                                        ": the payments do not repay the loan.");
+  const SummaryAnswer summary = AnswerSummary(*loan, kUs);
+  EXPECT_EQ(summary.failure, LoanFailure::kRefused);
+
+  Loan repaid = *loan;
+  repaid.extras = ExtraEffect::kRecast;
+  repaid.extra = D("300");
+  const ScheduleAnswer s = AnswerSchedule(repaid, kUs);
+  ASSERT_TRUE(s.Ok()) << s.detail;
+  EXPECT_LT(s.Shown().totals.payments, 720);
+  EXPECT_FALSE(s.savings);
+  EXPECT_FALSE(s.costs);
+  EXPECT_EQ(ScheduleText(s, kUs).find("Interest saved"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vn
