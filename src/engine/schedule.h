@@ -176,7 +176,9 @@ class MonthRate {
   explicit MonthRate(std::int64_t rateMilli);
   // balance in 0..kMaxLoopBalance.
   Money Interest(Money balance) const {
-    return static_cast<Money>((static_cast<UInt128>(balance) * multiplier_ + (UInt128{1} << 66)) >> 67);
+    // Unsigned from the start: a signed balance would widen with its sign, a second multiplication.
+    const UInt128 product = static_cast<UInt128>(static_cast<std::uint64_t>(balance)) * multiplier_;
+    return static_cast<Money>((product + (UInt128{1} << 66)) >> 67);
   }
 
  private:
