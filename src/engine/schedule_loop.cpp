@@ -231,7 +231,9 @@ void PlainSummary(const ScheduleTerms& terms, const PeriodicRate& rate, int coun
     }
     interestBefore += interest;
     exceedsFrom = exceedsFrom == 0 && payment > 2 * interest ? n : exceedsFrom;
-    balance += interest - payment;
+    // The balance less the payment does not wait for the interest: one addition after it.
+    const Money left = balance - payment;
+    balance = left + interest;
   }
   // Row n pays what is due; its principal is the balance.
   ScheduleTotals t;
