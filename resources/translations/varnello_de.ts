@@ -809,6 +809,13 @@ Bitte versuchen Sie es mit sinnvollen Werten erneut.</translation>
     </message>
 </context>
 <context>
+    <name>vn::ProductPicture</name>
+    <message>
+        <source>Fixed-rate loan calculator</source>
+        <translation>Rechner für Festzinsdarlehen</translation>
+    </message>
+</context>
+<context>
     <name>vn::SaveFile</name>
     <message>
         <source>Unable to write to %1</source>
@@ -1804,10 +1811,6 @@ Seite %1</translation>
         <translation>Auszahlungsdatum</translation>
     </message>
     <message>
-        <source>YYYY-MM-DD</source>
-        <translation>JJJJ-MM-TT</translation>
-    </message>
-    <message>
         <source>&amp;Rule:</source>
         <translation>&amp;Regel:</translation>
     </message>
@@ -1872,16 +1875,8 @@ Seite %1</translation>
         <translation>Geben Sie den ausgezahlten Betrag ein: eine Zahl über 0 mit höchstens zwei Nachkommastellen.</translation>
     </message>
     <message>
-        <source>Enter the date advanced as YYYY-MM-DD, for example 2027-01-15.</source>
-        <translation>Geben Sie das Auszahlungsdatum als JJJJ-MM-TT ein, zum Beispiel 2027-01-15.</translation>
-    </message>
-    <message>
         <source>Payments %1: enter the amount, a number above 0 with at most two decimals.</source>
         <translation>Zahlungen %1: Geben Sie den Betrag ein, eine Zahl über 0 mit höchstens zwei Nachkommastellen.</translation>
-    </message>
-    <message>
-        <source>Payments %1: enter the first payment&apos;s date as YYYY-MM-DD.</source>
-        <translation>Zahlungen %1: Geben Sie das Datum der ersten Zahlung als JJJJ-MM-TT ein.</translation>
     </message>
     <message>
         <source>Payments %1: the first payment falls before the advance.</source>
@@ -1915,6 +1910,14 @@ Seite %1</translation>
         <source>%1: %2</source>
         <extracomment>The rule&apos;s name and its rate, in the regional percent form: &quot;Annual Percentage Rate: 8.994%&quot;.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Enter the date advanced, for example %1.</source>
+        <translation>Geben Sie das Auszahlungsdatum ein, zum Beispiel %1.</translation>
+    </message>
+    <message>
+        <source>Payments %1: enter the first payment&apos;s date, for example %2.</source>
+        <translation>Zahlungen %1: Geben Sie das Datum der ersten Zahlung ein, zum Beispiel %2.</translation>
     </message>
 </context>
 <context>

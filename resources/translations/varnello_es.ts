@@ -809,6 +809,13 @@ Vuelva a intentarlo con valores razonables.</translation>
     </message>
 </context>
 <context>
+    <name>vn::ProductPicture</name>
+    <message>
+        <source>Fixed-rate loan calculator</source>
+        <translation>Calculadora de préstamos a tipo fijo</translation>
+    </message>
+</context>
+<context>
     <name>vn::SaveFile</name>
     <message>
         <source>Unable to write to %1</source>
@@ -1804,10 +1811,6 @@ Página %1</translation>
         <translation>Fecha de entrega</translation>
     </message>
     <message>
-        <source>YYYY-MM-DD</source>
-        <translation>AAAA-MM-DD</translation>
-    </message>
-    <message>
         <source>&amp;Rule:</source>
         <translation>&amp;Norma:</translation>
     </message>
@@ -1872,16 +1875,8 @@ Página %1</translation>
         <translation>Introduzca el importe entregado: un número mayor que 0 con dos decimales como máximo.</translation>
     </message>
     <message>
-        <source>Enter the date advanced as YYYY-MM-DD, for example 2027-01-15.</source>
-        <translation>Introduzca la fecha de entrega como AAAA-MM-DD, por ejemplo 2027-01-15.</translation>
-    </message>
-    <message>
         <source>Payments %1: enter the amount, a number above 0 with at most two decimals.</source>
         <translation>Pagos %1: introduzca el importe, un número mayor que 0 con dos decimales como máximo.</translation>
-    </message>
-    <message>
-        <source>Payments %1: enter the first payment&apos;s date as YYYY-MM-DD.</source>
-        <translation>Pagos %1: introduzca la fecha del primer pago como AAAA-MM-DD.</translation>
     </message>
     <message>
         <source>Payments %1: the first payment falls before the advance.</source>
@@ -1915,6 +1910,14 @@ Página %1</translation>
         <source>%1: %2</source>
         <extracomment>The rule&apos;s name and its rate, in the regional percent form: &quot;Annual Percentage Rate: 8.994%&quot;.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Enter the date advanced, for example %1.</source>
+        <translation>Introduzca la fecha de entrega, por ejemplo %1.</translation>
+    </message>
+    <message>
+        <source>Payments %1: enter the first payment&apos;s date, for example %2.</source>
+        <translation>Pagos %1: introduzca la fecha del primer pago, por ejemplo %2.</translation>
     </message>
 </context>
 <context>

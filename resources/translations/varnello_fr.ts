@@ -115,11 +115,11 @@ Veuillez réessayer avec des valeurs raisonnables.</translation>
     <message>
         <source>Annual Percentage Rate of Charge: %1</source>
         <extracomment>%1: the rate (&quot;8.917%&quot;) or &quot;none&quot;.</extracomment>
-        <translation>Taux annuel effectif global : %1</translation>
+        <translation>Taux annuel effectif global&#xa0;: %1</translation>
     </message>
     <message>
         <source>Annual Percentage Rate: %1</source>
-        <translation>Taux annuel (APR) : %1</translation>
+        <translation>Taux annuel (APR)&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -806,6 +806,13 @@ Veuillez réessayer avec des valeurs raisonnables.</translation>
     <message>
         <source>Rate c&amp;hanges (%@payment)</source>
         <translation>C&amp;hangements de taux (%@paiement)</translation>
+    </message>
+</context>
+<context>
+    <name>vn::ProductPicture</name>
+    <message>
+        <source>Fixed-rate loan calculator</source>
+        <translation>Calculatrice de prêts à taux fixe</translation>
     </message>
 </context>
 <context>
@@ -1804,10 +1811,6 @@ Page %1</translation>
         <translation>Date du versement</translation>
     </message>
     <message>
-        <source>YYYY-MM-DD</source>
-        <translation>AAAA-MM-JJ</translation>
-    </message>
-    <message>
         <source>&amp;Rule:</source>
         <translation>&amp;Règle&#xa0;:</translation>
     </message>
@@ -1872,16 +1875,8 @@ Page %1</translation>
         <translation>Saisissez le montant versé&#xa0;: un nombre supérieur à 0 avec au plus deux décimales.</translation>
     </message>
     <message>
-        <source>Enter the date advanced as YYYY-MM-DD, for example 2027-01-15.</source>
-        <translation>Saisissez la date du versement sous la forme AAAA-MM-JJ, par exemple 2027-01-15.</translation>
-    </message>
-    <message>
         <source>Payments %1: enter the amount, a number above 0 with at most two decimals.</source>
         <translation>Échéances %1&#xa0;: saisissez le montant, un nombre supérieur à 0 avec au plus deux décimales.</translation>
-    </message>
-    <message>
-        <source>Payments %1: enter the first payment&apos;s date as YYYY-MM-DD.</source>
-        <translation>Échéances %1&#xa0;: saisissez la date de la première échéance sous la forme AAAA-MM-JJ.</translation>
     </message>
     <message>
         <source>Payments %1: the first payment falls before the advance.</source>
@@ -1915,6 +1910,14 @@ Page %1</translation>
         <source>%1: %2</source>
         <extracomment>The rule&apos;s name and its rate, in the regional percent form: &quot;Annual Percentage Rate: 8.994%&quot;.</extracomment>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Enter the date advanced, for example %1.</source>
+        <translation>Saisissez la date du versement, par exemple %1.</translation>
+    </message>
+    <message>
+        <source>Payments %1: enter the first payment&apos;s date, for example %2.</source>
+        <translation>Échéances %1&#xa0;: saisissez la date de la première échéance, par exemple %2.</translation>
     </message>
 </context>
 <context>

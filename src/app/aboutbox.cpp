@@ -2,13 +2,11 @@
 #include "app/aboutbox.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <algorithm>
 #include <memory>
 
@@ -28,15 +26,10 @@ constexpr QSize kPictureSize(300, 162);
 
 // The product picture, as the splash window shows it.
 QPixmap ProductPicture() {
-  InitAppResources();
   QPixmap pixmap(kPictureSize);
   pixmap.fill(Qt::white);
   QPainter p(&pixmap);
-  const QString file = QStringLiteral(":/images/product.svg");
-  QSvgRenderer svg(file);
-  if (QFile::exists(file) && svg.isValid()) {
-    svg.render(&p, QRectF(QPointF(0, 0), QSizeF(kPictureSize)));
-  } else {
+  if (!PaintProductPicture(p, QRectF(QPointF(0, 0), QSizeF(kPictureSize)))) {
     // A broken build without the picture still keeps the box's layout.
     p.setPen(Qt::darkGray);
     p.drawRect(QRect(QPoint(0, 0), kPictureSize - QSize(1, 1)));

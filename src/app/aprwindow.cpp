@@ -2,6 +2,7 @@
 #include "app/aprwindow.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "engine/numtext.h"
 #include "engine/schedule.h"
 #include "platform/appcore/application.h"
+#include "platform/appcore/enginetexts.h"
 
 namespace vn {
 namespace {
@@ -36,6 +38,16 @@ constexpr std::array<IntervalChoice, 8> kIntervals{{
     {StreamInterval::kTwoMonths, QT_TRANSLATE_NOOP("vn::TfrmCheckApr", "2 months")},
     {StreamInterval::kYear, QT_TRANSLATE_NOOP("vn::TfrmCheckApr", "Year")},
 }};
+
+// The regional short date with a four-digit year, as the date fields take and show it.
+QString DateFormat(const RegionalSettings& rs) {
+  QString format = ShortDateDisplayFormat(rs);
+  if (!format.contains(S("yyyy"))) format.replace(S("yy"), S("yyyy"));
+  return format;
+}
+
+// The example date of the fields' hints and reasons, in the regional short date.
+QString ExampleDate(const RegionalSettings& rs) { return QDate(2027, 1, 15).toString(DateFormat(rs)); }
 
 }  // namespace
 
@@ -81,7 +93,7 @@ void TfrmCheckApr::BuildAdvanceControls(QVBoxLayout* layout) {
   edtAdvanceDate = new QLineEdit(this);
   edtAdvanceDate->setObjectName(S("edtAdvanceDate"));
   edtAdvanceDate->setAccessibleName(tr("Date advanced"));
-  edtAdvanceDate->setPlaceholderText(tr("YYYY-MM-DD"));
+  edtAdvanceDate->setPlaceholderText(ExampleDate(rs_));
   caption(tr("&Rule:"), cmbMethod, 0, 0);
   top->addWidget(cmbMethod, 0, 1, 1, 3);
   caption(tr("Amount a&dvanced:"), edtAdvance, 1, 0);
@@ -160,7 +172,7 @@ void TfrmCheckApr::AddBlock() {
   row.first = new QLineEdit(this);
   row.first->setObjectName(S("edtFirst") + number);
   row.first->setAccessibleName(tr("Payments %1: first payment date").arg(n));
-  row.first->setPlaceholderText(tr("YYYY-MM-DD"));
+  row.first->setPlaceholderText(ExampleDate(rs_));
   row.every = new QComboBox(this);
   row.every->setObjectName(S("cbEvery") + number);
   row.every->setAccessibleName(tr("Payments %1: every").arg(n));
@@ -215,6 +227,17 @@ std::optional<Money> TfrmCheckApr::AmountOf(const QLineEdit* edit) const {
   return ParseDecimalAmount(text.toStdString());
 }
 
+std::optional<StreamDate> TfrmCheckApr::DateOf(const QLineEdit* edit) const {
+  const QString text = edit->text().trimmed();
+  if (const std::optional<StreamDate> iso = ParseIsoDate(text.toStdString())) return iso;
+  // Days and months with or without their leading zero; a year of two digits would be ambiguous.
+  QString format = DateFormat(rs_);
+  format.replace(S("dd"), S("d")).replace(S("MM"), S("M"));
+  const QDate d = QDate::fromString(text, format);
+  if (!d.isValid() || d.year() < 1 || d.year() > 9999) return std::nullopt;
+  return StreamDate{d.year(), d.month(), d.day()};
+}
+
 std::optional<PaymentStream> TfrmCheckApr::StreamOfInputs(QString& why) const {
   PaymentStream stream;
   stream.method = cmbMethod->currentIndex() == 1 ? AprMethod::kEuropean : AprMethod::kUnitedStates;
@@ -223,9 +246,9 @@ std::optional<PaymentStream> TfrmCheckApr::StreamOfInputs(QString& why) const {
     why = tr("Enter the amount advanced: a number above 0 with at most two decimals.");
     return std::nullopt;
   }
-  const std::optional<StreamDate> advanceDate = ParseIsoDate(edtAdvanceDate->text().trimmed().toStdString());
+  const std::optional<StreamDate> advanceDate = DateOf(edtAdvanceDate);
   if (!advanceDate) {
-    why = tr("Enter the date advanced as YYYY-MM-DD, for example 2027-01-15.");
+    why = tr("Enter the date advanced, for example %1.").arg(ExampleDate(rs_));
     return std::nullopt;
   }
   stream.advances.push_back({*advance, *advanceDate});
@@ -237,9 +260,10 @@ std::optional<PaymentStream> TfrmCheckApr::StreamOfInputs(QString& why) const {
       why = tr("Payments %1: enter the amount, a number above 0 with at most two decimals.").arg(i + 1);
       return std::nullopt;
     }
-    const std::optional<StreamDate> first = ParseIsoDate(row.first->text().trimmed().toStdString());
+    const std::optional<StreamDate> first = DateOf(row.first);
     if (!first) {
-      why = tr("Payments %1: enter the first payment's date as YYYY-MM-DD.").arg(i + 1);
+      why =
+          tr("Payments %1: enter the first payment's date, for example %2.").arg(i + 1).arg(ExampleDate(rs_));
       return std::nullopt;
     }
     if (*first < *advanceDate) {

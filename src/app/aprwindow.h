@@ -66,6 +66,8 @@ class TfrmCheckApr : public QDialog {
   // The stream of the inputs, or why they do not make one.
   std::optional<PaymentStream> StreamOfInputs(QString& why) const;
   std::optional<Money> AmountOf(const QLineEdit* edit) const;
+  // The date as typed: YYYY-MM-DD or the regional short date with a four-digit year.
+  std::optional<StreamDate> DateOf(const QLineEdit* edit) const;
   void Show(const QString& result, const QString& error);
 
   RegionalSettings rs_;

@@ -9,7 +9,6 @@
 #include <QPalette>
 #include <qdrawutil.h>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QTimer>
 
 #include "app/appresources.h"
@@ -39,8 +38,7 @@ QPixmap DrawFace(qreal ratio) {
   const QRect panel(kBorderWidth + 1, kBorderWidth + 1, kWidth - 2 * (kBorderWidth + 1),
                     kHeight - 2 * (kBorderWidth + 1));
   qDrawShadePanel(&p, panel, palette, false, 1);
-  QSvgRenderer renderer(QStringLiteral(":/images/product.svg"));
-  renderer.render(&p, QRectF(QRect(kPictureOrigin, kPictureSize)));
+  PaintProductPicture(p, QRectF(QRect(kPictureOrigin, kPictureSize)));
   return face;
 }
 

@@ -143,16 +143,18 @@ TEST_F(CheckAprWindow, ReproducesThePublishedExamplesTypedIn) {
   }
 }
 
-TEST_F(CheckAprWindow, TakesAndShowsTheRegionalDecimal) {
+TEST_F(CheckAprWindow, TakesAndShowsTheRegionalDecimalAndDate) {
   RegionalSettings german = RegionalSettings::UnitedStates();
   german.decimalSeparator = ",";
   german.thousandSeparator = ".";
+  german.shortDateFormat = "%d.%m.%Y";
   Open(german);
+  EXPECT_EQ(Get<QLineEdit>(Q("edtAdvanceDate"))->placeholderText(), Q("15.01.2027"));
   TypeInto(Q("edtAdvance"), Q("5.000,00"));
-  TypeInto(Q("edtAdvanceDate"), Q("1978-01-10"));
+  TypeInto(Q("edtAdvanceDate"), Q("10.01.1978"));
   TypeInto(Q("edtAmount1"), Q("230"));
   TypeCount(1, 24);
-  TypeInto(Q("edtFirst1"), Q("1978-02-10"));
+  TypeInto(Q("edtFirst1"), Q("10.2.1978"));
   EXPECT_EQ(w->ResultText(), Q("Annual Percentage Rate: 9,686%"));
   EXPECT_EQ(w->findChild<QLabel*>(Q("lblResult"))->accessibleName(), Q("Annual Percentage Rate: 9,686%"));
 }
@@ -172,11 +174,13 @@ TEST_F(CheckAprWindow, SaysWhyAnEntryIsWrong) {
       {"three decimals", "5000.001", "1978-01-10", "230", "1978-02-10",
        "Enter the amount advanced: a number above 0 with at most two decimals."},
       {"a day February lacks", "5000", "1978-02-30", "230", "1978-03-10",
-       "Enter the date advanced as YYYY-MM-DD, for example 2027-01-15."},
+       "Enter the date advanced, for example 01/15/2027."},
+      {"a year of two digits", "5000", "1/10/78", "230", "1978-02-10",
+       "Enter the date advanced, for example 01/15/2027."},
       {"payment amount", "5000", "1978-01-10", "abc", "1978-02-10",
        "Payments 1: enter the amount, a number above 0 with at most two decimals."},
-      {"payment date", "5000", "1978-01-10", "230", "10/02/1978",
-       "Payments 1: enter the first payment's date as YYYY-MM-DD."},
+      {"payment date", "5000", "1978-01-10", "230", "02/30/1978",
+       "Payments 1: enter the first payment's date, for example 01/15/2027."},
       {"before the advance", "5000", "1978-01-10", "230", "1978-01-09",
        "Payments 1: the first payment falls before the advance."},
       {"payments short of the advance", "5000", "1978-01-10", "200", "1978-02-10",
