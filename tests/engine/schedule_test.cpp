@@ -196,6 +196,22 @@ TEST(Schedule, MonthInterestRoundsHalfUpExactly) {
   EXPECT_EQ(ZeroRatePayment(100'001, 2), 50'001);  // 500.005 rounds up
 }
 
+// Uniform integers for the random loans, and their extras.
+struct RandomDraws {
+  std::mt19937_64 gen;
+  std::int64_t operator()(std::int64_t lo, std::int64_t hi) {
+    return std::uniform_int_distribution<std::int64_t>(lo, hi)(gen);
+  }
+  // One loan in three: a monthly extra from some payment on and a lump sum, each possibly 0.
+  void MaybeExtras(ScheduleTerms& t) {
+    if ((*this)(0, 2) != 0) return;
+    t.extra.monthly = (*this)(0, std::max<Money>(t.payment / 4, 1));
+    t.extra.monthlyFrom = static_cast<int>((*this)(1, 60));
+    t.extra.lump = (*this)(0, t.loan / 3);
+    t.extra.lumpAt = static_cast<int>((*this)(0, 120));
+  }
+};
+
 // MonthRate's one multiplication against the exact division: at every rate it takes, the balances
 // whose exact quotient lies closest below the next unit (where its error would show first) near
 // the largest balance it takes, and random balances and rates.
@@ -246,10 +262,7 @@ TEST(Schedule, MonthRateIsTheExactMonthInterest) {
 // A summary without rows has every total of the schedule with its rows: random monthly loans,
 // with and without extras, open terms and balloons, at rates to 200 % and amounts to the limit.
 TEST(Schedule, SummaryHasTheTotalsOfTheSchedule) {
-  std::mt19937_64 gen(20261225);
-  auto uniform = [&](std::int64_t lo, std::int64_t hi) {
-    return std::uniform_int_distribution<std::int64_t>(lo, hi)(gen);
-  };
+  RandomDraws uniform{std::mt19937_64(20261225)};
   int compared = 0;
   for (int i = 0; i < 4000; ++i) {
     ScheduleTerms t;
@@ -264,12 +277,7 @@ TEST(Schedule, SummaryHasTheTotalsOfTheSchedule) {
     t.payment =
         std::max<Money>(first + uniform(0, 2), std::llround(level * (0.9 + 0.2 * uniform(0, 1000) / 1000.0)));
     if (uniform(0, 4) == 0) t.balloonAt = static_cast<int>(uniform(1, t.term > 0 ? t.term : 400));
-    if (uniform(0, 2) == 0) {
-      t.extra.monthly = uniform(0, std::max<Money>(t.payment / 4, 1));
-      t.extra.monthlyFrom = static_cast<int>(uniform(1, 60));
-      t.extra.lump = uniform(0, t.loan / 3);
-      t.extra.lumpAt = static_cast<int>(uniform(0, 120));
-    }
+    uniform.MaybeExtras(t);
     SCOPED_TRACE(testing::Message() << "loan " << t.loan << " rate " << t.rateMilli << " term " << t.term
                                     << " payment " << t.payment << " balloon " << t.balloonAt << " extra "
                                     << t.extra.monthly << " lump " << t.extra.lump);
@@ -295,10 +303,7 @@ TEST(Schedule, SummaryHasTheTotalsOfTheSchedule) {
 }
 
 TEST(Schedule, InvariantsHoldOnRandomLoans) {
-  std::mt19937_64 gen(20261222);
-  auto uniform = [&](std::int64_t lo, std::int64_t hi) {
-    return std::uniform_int_distribution<std::int64_t>(lo, hi)(gen);
-  };
+  RandomDraws uniform{std::mt19937_64(20261222)};
   int built = 0;
   for (int i = 0; i < 3000; ++i) {
     ScheduleTerms t;
@@ -318,12 +323,7 @@ TEST(Schedule, InvariantsHoldOnRandomLoans) {
       t.payment =
           std::max<Money>(firstInterest + 1, std::llround(level * (0.8 + 0.4 * uniform(0, 1000) / 1000.0)));
     }
-    if (uniform(0, 2) == 0) {
-      t.extra.monthly = uniform(0, std::max<Money>(t.payment / 4, 1));
-      t.extra.monthlyFrom = static_cast<int>(uniform(1, 60));
-      t.extra.lump = uniform(0, t.loan / 3);
-      t.extra.lumpAt = static_cast<int>(uniform(0, 120));
-    }
+    uniform.MaybeExtras(t);
     SCOPED_TRACE(testing::Message() << "loan " << t.loan << " rate " << t.rateMilli << " term " << t.term
                                     << " payment " << t.payment);
     const ScheduleResult r = BuildSchedule(t);
