@@ -121,6 +121,612 @@ Bitte versuchen Sie es mit sinnvollen Werten erneut.</translation>
         <source>Annual Percentage Rate: %1</source>
         <translation>Effektiver Jahreszins: %1</translation>
     </message>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <extracomment>%1: the file&apos;s name, or &quot;standard input&quot;.</extracomment>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>no rate: the payments do not exceed the advances</source>
+        <translation>kein Zinssatz: die Zahlungen übersteigen die Auszahlungen nicht</translation>
+    </message>
+    <message>
+        <source>no rate: the rate would be 10^12 % or more</source>
+        <translation>kein Zinssatz: der Zinssatz läge bei 10^12 % oder mehr</translation>
+    </message>
+    <message>
+        <source>no rate: no positive rate balances the payments with the advances</source>
+        <translation>kein Zinssatz: kein positiver Zinssatz gleicht die Zahlungen mit den Auszahlungen aus</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <extracomment>%1: the file&apos;s name.</extracomment>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>vn::ChartHelp</name>
+    <message>
+        <source>Usage: varnello-chart [OPTION]...</source>
+        <extracomment>The first line of --help; the program&apos;s name and [OPTION] stay as they are.</extracomment>
+        <translation>Aufruf: varnello-chart [OPTION]...</translation>
+    </message>
+    <message>
+        <source>Print one of the four loan tables: 7 columns by 11 rows of values around the
+entered inputs, stepped by the chosen increments.</source>
+        <translation>Gibt eine der vier Darlehenstabellen aus: 7 Spalten mal 11 Zeilen mit Werten um die eingegebenen Werte, in den gewählten Schritten.</translation>
+    </message>
+    <message>
+        <source>payment (0, default): monthly payments by loan and rate
+loan (1): loan amounts by payment and rate
+rate (2): interest rates by loan and payment
+term (3): terms in months by loan and payment</source>
+        <translation>payment (0, Vorgabe): Monatsraten nach Darlehen und Zinssatz
+loan (1): Darlehensbeträge nach Rate und Zinssatz
+rate (2): Zinssätze nach Darlehen und Rate
+term (3): Laufzeiten in Monaten nach Darlehen und Rate</translation>
+    </message>
+    <message>
+        <source>loan amount (default 100000)</source>
+        <translation>Darlehensbetrag (Vorgabe 100000)</translation>
+    </message>
+    <message>
+        <source>term in whole months (default 360; 360.5 is refused)</source>
+        <translation>Laufzeit in ganzen Monaten (Vorgabe 360; 360.5 wird abgelehnt)</translation>
+    </message>
+    <message>
+        <source>annual interest rate in percent (default 8.75)</source>
+        <translation>Jahreszinssatz in Prozent (Vorgabe 8.75)</translation>
+    </message>
+    <message>
+        <source>monthly payment (default 786.7)</source>
+        <translation>Monatsrate (Vorgabe 786.7)</translation>
+    </message>
+    <message>
+        <source>loan increment: 0 $100, 1 $250, 2 $500, 3 $1000
+(default), 4 $2000, 5 $2500, 6 $3000, 7 $4000, 8 $5000</source>
+        <translation>Darlehensschritt: 0 $100, 1 $250, 2 $500, 3 $1000
+(Vorgabe), 4 $2000, 5 $2500, 6 $3000, 7 $4000, 8 $5000</translation>
+    </message>
+    <message>
+        <source>rate increment: 0 1/8%, 1 1/4%, 2 3/8%, 3 1/2%
+(default), 4 5/8%, 5 3/4%, 6 7/8%, 7 1%</source>
+        <translation>Zinsschritt: 0 1/8%, 1 1/4%, 2 3/8%, 3 1/2%
+(Vorgabe), 4 5/8%, 5 3/4%, 6 7/8%, 7 1%</translation>
+    </message>
+    <message>
+        <source>payment increment: 0 $10, 1 $25, 2 $50, 3 $75 (default),
+4 $100, 5 $125, 6 $150, 7 $175, 8 $200
+Any other index is a step of 0: the axis repeats its
+centre value.</source>
+        <translation>Ratenschritt: 0 $10, 1 $25, 2 $50, 3 $75 (Vorgabe),
+4 $100, 5 $125, 6 $150, 7 $175, 8 $200
+Jeder andere Index ist ein Schritt von 0: die Achse wiederholt ihren Mittelwert.</translation>
+    </message>
+    <message>
+        <source>number and currency texts: United States settings, or
+the system locale (default; United States where the
+locale names no currency, as C and POSIX)</source>
+        <translation>Zahlen und Beträge: US-Einstellungen oder die Ländereinstellung des Systems (Vorgabe; US-Einstellungen, wo sie keine Währung nennt, wie C und POSIX)</translation>
+    </message>
+    <message>
+        <source>text (default): an aligned chart with its title
+csv: the 12 x 8 grid cells, RFC 4180 quoting
+json: {&quot;mode&quot;, &quot;cells&quot;, &quot;loanStepText&quot;, &quot;rateStepText&quot;,
+&quot;paymentStepText&quot;} and &quot;error&quot; (&quot;math&quot; or &quot;conversion&quot;)
+pdf: the one-page payment chart (needs --output),
+drawn by varnello-chart-pdf from the install; with
+--schedule the schedule&apos;s pages and its chart</source>
+        <translation>text (Vorgabe): eine ausgerichtete Tabelle mit ihrem Titel
+csv: die 12 x 8 Zellen der Tabelle, Anführungszeichen nach RFC 4180
+json: {&quot;mode&quot;, &quot;cells&quot;, &quot;loanStepText&quot;, &quot;rateStepText&quot;, &quot;paymentStepText&quot;} und &quot;error&quot; (&quot;math&quot; oder &quot;conversion&quot;)
+pdf: die einseitige Ratentabelle (braucht --output), gezeichnet von varnello-chart-pdf aus der Installation; mit --schedule die Seiten des Tilgungsplans und sein Diagramm</translation>
+    </message>
+    <message>
+        <source>write to FILE instead of standard output</source>
+        <translation>in FILE statt auf die Standardausgabe schreiben</translation>
+    </message>
+    <message>
+        <source>take a scenario file saved by the program (*.varnello)
+as options: each key as the option of its name, at
+this place (options after it win); its offer B gives
+way to a typed --schedule</source>
+        <translation>eine vom Programm gespeicherte Szenariodatei (*.varnello) als Optionen nehmen: jeden Schlüssel als die Option seines Namens, an dieser Stelle (spätere Optionen gehen vor); ihr Angebot B weicht einem eingegebenen --schedule</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>diese Hilfe zeigen</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>die Version zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>Repayment schedule of one grid cell, exact to the cent (text, csv, json or pdf):</source>
+        <translation>Tilgungsplan einer Tabellenzelle, auf den Cent genau (text, csv, json oder pdf):</translation>
+    </message>
+    <message>
+        <source>the schedule of the loan that a cell of the chosen
+mode fixes, instead of the chart</source>
+        <translation>der Tilgungsplan des Darlehens, das eine Zelle des gewählten Modus festlegt, statt der Tabelle</translation>
+    </message>
+    <message>
+        <source>the cell: column 1 to 7, row 1 to 11 (default 4,6, the
+centre); in term mode the loan has no fixed term</source>
+        <translation>die Zelle: Spalte 1 bis 7, Zeile 1 bis 11 (Vorgabe 4,6, die Mitte); im Modus term hat das Darlehen keine feste Laufzeit</translation>
+    </message>
+    <message>
+        <source>one row per loan year, or per calendar year with
+--first-payment</source>
+        <translation>eine Zeile je Darlehensjahr, mit --first-payment je Kalenderjahr</translation>
+    </message>
+    <message>
+        <source>date the payments, the first on that day (YYYY-MM: the
+1st of that month)</source>
+        <translation>die Raten datieren, die erste an diesem Tag (YYYY-MM: der 1. dieses Monats)</translation>
+    </message>
+    <message>
+        <source>round the cell&apos;s payment to the cent (default nearest)</source>
+        <translation>die Rate der Zelle auf den Cent runden (Vorgabe nearest)</translation>
+    </message>
+    <message>
+        <source>add AMOUNT to every payment from payment N (default 1)</source>
+        <translation>AMOUNT zu jeder Rate ab Rate N addieren (Vorgabe 1)</translation>
+    </message>
+    <message>
+        <source>add AMOUNT once, to payment N</source>
+        <translation>AMOUNT einmal zu Rate N addieren</translation>
+    </message>
+    <message>
+        <source>points paid up front, percent of the loan; with
+--fees AMOUNT (other prepaid charges) the summary adds
+the Annual Percentage Rate, Finance Charge, Amount
+Financed and Total of Payments (of the schedule
+without extras)</source>
+        <translation>vorab gezahltes Disagio in Prozent des Darlehens; mit --fees AMOUNT (sonstige Vorab-Kosten) nennt die Zusammenfassung auch Effektiven Jahreszins, Kreditkosten, Nettodarlehensbetrag und Summe der Zahlungen (des Tilgungsplans ohne Sondertilgungen)</translation>
+    </message>
+    <message>
+        <source>the cost of credit as the United States APR (default)
+or the European APRC, of the schedule&apos;s dated
+payments (with --schedule or --compare); json gives
+&quot;aprc&quot; in place of &quot;apr&quot;, text says APRC</source>
+        <translation>die Kreditkosten als US-APR (Vorgabe) oder als effektiver Jahreszins nach EU-Recht (APRC), aus den datierten Raten des Tilgungsplans (mit --schedule oder --compare); json gibt &quot;aprc&quot; statt &quot;apr&quot;, text nennt den effektiven Jahreszins nach EU-Recht</translation>
+    </message>
+    <message>
+        <source>Loan terms (with --schedule or --compare; the term stays in months):</source>
+        <translation>Kreditbedingungen (mit --schedule oder --compare; die Laufzeit bleibt in Monaten):</translation>
+    </message>
+    <message>
+        <source>monthly (default), semi-monthly, biweekly, weekly,
+four-weekly, quarterly, accelerated-biweekly,
+accelerated-weekly</source>
+        <translation>monthly (Vorgabe), semi-monthly, biweekly, weekly,
+four-weekly, quarterly, accelerated-biweekly,
+accelerated-weekly</translation>
+    </message>
+    <message>
+        <source>payment (default: as often as the payments), monthly,
+semi-annual, annual</source>
+        <translation>payment (Vorgabe: so oft wie die Raten), monthly, semi-annual, annual</translation>
+    </message>
+    <message>
+        <source>when the money is advanced; with --first-payment the
+days before the first regular period are odd days</source>
+        <translation>wann das Geld ausgezahlt wird; mit --first-payment sind die Tage vor dem ersten regulären Zeitraum Resttage</translation>
+    </message>
+    <message>
+        <source>30/360 (default), actual/365, actual/actual</source>
+        <translation>30/360 (Vorgabe), actual/365, actual/actual</translation>
+    </message>
+    <message>
+        <source>the odd days&apos; interest in the first payment (default)
+or paid at closing</source>
+        <translation>die Zinsen der Resttage in der ersten Rate (Vorgabe) oder bei der Auszahlung bezahlt</translation>
+    </message>
+    <message>
+        <source>the loan falls due with payment N</source>
+        <translation>das Darlehen wird mit Rate N fällig</translation>
+    </message>
+    <message>
+        <source>the first K payments pay only the interest</source>
+        <translation>die ersten K Raten zahlen nur die Zinsen</translation>
+    </message>
+    <message>
+        <source>the annual rate from payment N (repeatable); the
+payment is recomputed over the payments left</source>
+        <translation>der Jahreszinssatz ab Rate N (wiederholbar); die Rate wird über die restlichen Raten neu berechnet</translation>
+    </message>
+    <message>
+        <source>at a rate change the payment stays and the term moves</source>
+        <translation>bei einer Zinsänderung bleibt die Rate und die Laufzeit ändert sich</translation>
+    </message>
+    <message>
+        <source>an extra payment shortens the term (default) or
+lowers the payment</source>
+        <translation>eine Sondertilgung verkürzt die Laufzeit (Vorgabe) oder senkt die Rate</translation>
+    </message>
+    <message>
+        <source>With any of them json adds the terms, &quot;paymentsPerYear&quot;, &quot;rate&quot; on rows
+where it changes and &quot;highestPayment&quot;; terms that do not fit the loan (a
+rate change after the last payment, a balloon past the term) exit 2.</source>
+        <translation>Mit einer davon gibt json die Bedingungen, &quot;paymentsPerYear&quot;, &quot;rate&quot; in Zeilen, in denen er sich ändert, und &quot;highestPayment&quot; aus; Bedingungen, die nicht zum Darlehen passen (eine Zinsänderung nach der letzten Rate, eine Schlussrate nach der Laufzeit), enden mit Status 2.</translation>
+    </message>
+    <message>
+        <source>csv: n,date,payment,interest,principal,extra,paid,balance and a total row;
+json:
+{&quot;inputs&quot;, &quot;payment&quot;, &quot;rows&quot;, &quot;totals&quot;} and &quot;saved&quot; with extras, &quot;apr&quot;,
+&quot;financeCharge&quot;, &quot;amountFinanced&quot;, &quot;totalOfPayments&quot; with points or fees.
+Amounts in csv and json are plain decimals with a point, whatever the locale.
+pdf: the Schedule window&apos;s document, every row with the summary (with
+--yearly the yearly table), then the chart page.</source>
+        <translation>csv: n,date,payment,interest,principal,extra,paid,balance und eine Summenzeile;
+json: {&quot;inputs&quot;, &quot;payment&quot;, &quot;rows&quot;, &quot;totals&quot;} und &quot;saved&quot; mit Sondertilgungen, &quot;apr&quot;, &quot;financeCharge&quot;, &quot;amountFinanced&quot;, &quot;totalOfPayments&quot; mit Disagio oder Gebühren.
+Beträge in csv und json sind einfache Dezimalzahlen mit Punkt, gleich welche Ländereinstellung gilt.
+pdf: das Dokument des Fensters Tilgungsplan, jede Zeile mit der Zusammenfassung (mit --yearly die Jahrestabelle), dann die Diagrammseite.</translation>
+    </message>
+    <message>
+        <source>Comparison of two offers (text, csv or json):</source>
+        <translation>Vergleich zweier Angebote (text, csv oder json):</translation>
+    </message>
+    <message>
+        <source>offer B against offer A: A is the --loan, --rate and
+--term with the formula&apos;s payment in whole cents (and
+--points, --fees and the loan terms); B takes FIELDS,
+a comma-separated list of rate=PERCENT, points=P,
+fees=AMOUNT, term=MONTHS and its own loan terms:
+frequency=F, compounding=C, balloon-at=N,
+interest-only=K (0: none), rate-change=PERCENT@N;...
+(changes separated by &quot;;&quot;, empty for none),
+keep-payment[=yes|no], arm=fixed:F/every:E/index:I/
+margin:M/first-cap:C1/cap:C/lifetime-cap:L[/floor:R]
+(the --arm terms with &quot;:&quot; and &quot;/&quot;; none for no ARM),
+extras=shorten|lower-payment; the rest from A</source>
+        <translation>Angebot B gegen Angebot A: A sind --loan, --rate und --term mit der Rate der Formel in ganzen Cent (und --points, --fees und die Kreditbedingungen); B nimmt FIELDS, eine durch Kommas getrennte Liste aus rate=PERCENT, points=P, fees=AMOUNT, term=MONTHS und seinen eigenen Kreditbedingungen:
+frequency=F, compounding=C, balloon-at=N,
+interest-only=K (0: keine), rate-change=PERCENT@N;...
+(Änderungen durch &quot;;&quot; getrennt, leer für keine),
+keep-payment[=yes|no], arm=fixed:F/every:E/index:I/
+margin:M/first-cap:C1/cap:C/lifetime-cap:L[/floor:R]
+(die Bedingungen von --arm mit &quot;:&quot; und &quot;/&quot;; none für keine variable Verzinsung),
+extras=shorten|lower-payment; der Rest von A</translation>
+    </message>
+    <message>
+        <source>also the cost of each offer over YEARS years (what is
+paid in them and what is owed then); the comparison
+runs over them (else over the longer term)</source>
+        <translation>auch die Kosten jedes Angebots über YEARS Jahre (was in ihnen gezahlt wird und was danach noch geschuldet ist); der Vergleich läuft über sie (sonst über die längere Laufzeit)</translation>
+    </message>
+    <message>
+        <source>The costs are compared at every moment either offer pays, counted from the
+loan. Break-even is the first moment from which B costs no more than A at
+every moment to the comparison&apos;s end: a payment number when both offers pay
+at one frequency, else a month from the loan with the payment made then; an
+earlier stretch where B cost no more is told as a crossing, and the offer
+that is cheaper at the end is named. Simple payback counts payments, or
+months when the frequencies differ.</source>
+        <translation>Die Kosten werden zu jedem Zeitpunkt verglichen, an dem eines der Angebote zahlt, gerechnet ab der Auszahlung. Die Gewinnschwelle ist der erste Zeitpunkt, ab dem B bis zum Ende des Vergleichs zu keinem Zeitpunkt mehr kostet als A: eine Ratennummer, wenn beide Angebote im selben Rhythmus zahlen, sonst ein Monat ab der Auszahlung mit der dann gezahlten Rate; ein früherer Abschnitt, in dem B nicht mehr kostete, wird als Kreuzung genannt, und das am Ende günstigere Angebot wird genannt. Die einfache Amortisation zählt Raten, oder Monate, wenn die Rhythmen verschieden sind.</translation>
+    </message>
+    <message>
+        <source>json: {&quot;a&quot;:{&quot;payment&quot;, &quot;finalPayment&quot;, &quot;interest&quot;, &quot;financeCharge&quot;, &quot;apr&quot;},
+&quot;b&quot;:{...}, &quot;breakEven&quot;, &quot;simplePayback&quot;, &quot;cheaper&quot; (&quot;a&quot;, &quot;b&quot; or &quot;same&quot;),
+&quot;crossing&quot; ({&quot;noDearerFrom&quot;, &quot;dearerAgainAt&quot;})} (null where there is none)
+and &quot;keep&quot; with --keep. With a frequency other than monthly, a balloon,
+interest-only payments or rate changes each offer adds &quot;frequency&quot;,
+&quot;paymentsPerYear&quot;, &quot;highestPayment&quot; and &quot;highestPaymentAt&quot; (csv: the
+terms&apos; rows and highestPayment, highestPaymentAt). At different
+frequencies &quot;breakEven&quot; and &quot;crossing&quot; are null and &quot;breakEvenAt&quot; and
+&quot;crossingAt&quot; ({&quot;noDearerFrom&quot;, &quot;dearerAgainAt&quot;}) give the moments as
+{&quot;months&quot;, &quot;offer&quot;, &quot;payment&quot;[, &quot;date&quot;]} (csv: breakEvenMonths).</source>
+        <translation>json: {&quot;a&quot;:{&quot;payment&quot;, &quot;finalPayment&quot;, &quot;interest&quot;, &quot;financeCharge&quot;, &quot;apr&quot;},
+&quot;b&quot;:{...}, &quot;breakEven&quot;, &quot;simplePayback&quot;, &quot;cheaper&quot; (&quot;a&quot;, &quot;b&quot; oder &quot;same&quot;),
+&quot;crossing&quot; ({&quot;noDearerFrom&quot;, &quot;dearerAgainAt&quot;})} (null, wo es keines gibt) und &quot;keep&quot; mit --keep. Mit einem anderen Rhythmus als monthly, einer Schlussrate, tilgungsfreien Raten oder Zinsänderungen fügt jedes Angebot &quot;frequency&quot;, &quot;paymentsPerYear&quot;, &quot;highestPayment&quot; und &quot;highestPaymentAt&quot; hinzu (csv: die Zeilen der Bedingungen und highestPayment, highestPaymentAt). Bei verschiedenen Rhythmen sind &quot;breakEven&quot; und &quot;crossing&quot; null, und &quot;breakEvenAt&quot; und &quot;crossingAt&quot; ({&quot;noDearerFrom&quot;, &quot;dearerAgainAt&quot;}) geben die Zeitpunkte als {&quot;months&quot;, &quot;offer&quot;, &quot;payment&quot;[, &quot;date&quot;]} an (csv: breakEvenMonths).</translation>
+    </message>
+    <message>
+        <source>Batch runs, one loan a line (csv or json):</source>
+        <translation>Stapelläufe, ein Darlehen je Zeile (csv oder json):</translation>
+    </message>
+    <message>
+        <source>read loans from FILE (- for standard input): CSV with a
+header of loan keys (loan, rate, term, mode, cell,
+extra, extraFrom, points, fees, firstPayment, ... and
+id) or JSON Lines, one loan object a line; every loan
+key is taken, the loan&apos;s terms too (frequency,
+loanDate, balloonAt, rateChanges, arm, costRule, ...),
+with the figures of --schedule; write one line per
+loan in input order: id, payment, payments,
+finalPayment, interest, paid, payoff, apr (the APRC
+with costRule eu), financeCharge, amountFinanced, error</source>
+        <translation>Darlehen aus FILE lesen (- für die Standardeingabe): CSV mit einer Kopfzeile aus Darlehensschlüsseln (loan, rate, term, mode, cell, extra, extraFrom, points, fees, firstPayment, ... und id) oder JSON Lines, ein Darlehensobjekt je Zeile; jeder Darlehensschlüssel wird genommen, auch die Kreditbedingungen (frequency, loanDate, balloonAt, rateChanges, arm, costRule, ...), mit den Zahlen von --schedule; je Darlehen eine Zeile in der Reihenfolge der Eingabe schreiben: id, payment, payments, finalPayment, interest, paid, payoff, apr (der effektive Jahreszins nach EU-Recht mit costRule eu), financeCharge, amountFinanced, error</translation>
+    </message>
+    <message>
+        <source>the input&apos;s form (default: told by its first byte)</source>
+        <translation>die Form der Eingabe (Vorgabe: an ihrem ersten Byte erkannt)</translation>
+    </message>
+    <message>
+        <source>every row of each schedule, or its yearly rows, with
+the loan&apos;s id (instead of one summary a line)</source>
+        <translation>jede Zeile jedes Tilgungsplans oder seine Jahreszeilen, mit der id des Darlehens (statt einer Zusammenfassung je Zeile)</translation>
+    </message>
+    <message>
+        <source>compute on N threads (default: one per processor)</source>
+        <translation>mit N Threads rechnen (Vorgabe: einer je Prozessor)</translation>
+    </message>
+    <message>
+        <source>A line that fails carries its reason in error and the run goes on; the
+first ten failures are also named on standard error with their line
+numbers. On a terminal, standard error shows the progress.</source>
+        <translation>Eine fehlerhafte Zeile trägt ihren Grund in error, und der Lauf geht weiter; die ersten zehn Fehler werden auch auf der Standardfehlerausgabe mit ihren Zeilennummern genannt. An einem Terminal zeigt die Standardfehlerausgabe den Fortschritt.</translation>
+    </message>
+    <message>
+        <source>APR of a payment stream, as a lender discloses it (text or json):</source>
+        <translation>Effektiver Jahreszins einer Zahlungsreihe, wie ein Kreditgeber ihn angibt (text oder json):</translation>
+    </message>
+    <message>
+        <source>the advances and payments in FILE (- for standard
+input): {&quot;method&quot;:&quot;us&quot; or &quot;eu&quot;, &quot;advances&quot;:[{&quot;amount&quot;:
+&quot;5000.00&quot;,&quot;date&quot;:&quot;1978-01-10&quot;}], &quot;payments&quot;:[{&quot;amount&quot;:
+&quot;230.00&quot;,&quot;count&quot;:24,&quot;first&quot;:&quot;1978-02-10&quot;,&quot;every&quot;:
+&quot;month&quot;}]}; every is month, half-month, week, 2 weeks,
+4 weeks, quarter, 2 months or year. json: {&quot;apr&quot;:
+&quot;9.686&quot;} ({&quot;aprc&quot;:...} with eu, null for no rate);
+text: the rate in percent. A file that cannot be read
+exits with status 2, a stream without a rate with 3.</source>
+        <translation>die Auszahlungen und Zahlungen in FILE (- für die Standardeingabe):
+{&quot;method&quot;:&quot;us&quot; oder &quot;eu&quot;, &quot;advances&quot;:[{&quot;amount&quot;:
+&quot;5000.00&quot;,&quot;date&quot;:&quot;1978-01-10&quot;}], &quot;payments&quot;:[{&quot;amount&quot;:
+&quot;230.00&quot;,&quot;count&quot;:24,&quot;first&quot;:&quot;1978-02-10&quot;,&quot;every&quot;:
+&quot;month&quot;}]}; every ist month, half-month, week, 2 weeks,
+4 weeks, quarter, 2 months oder year. json: {&quot;apr&quot;: &quot;9.686&quot;} ({&quot;aprc&quot;:...} mit eu, null ohne Zinssatz); text: der Zinssatz in Prozent. Eine Datei, die nicht gelesen werden kann, endet mit Status 2, eine Reihe ohne Zinssatz mit 3.</translation>
+    </message>
+    <message>
+        <source>Each mode uses three of the values and two of the increments: payment uses
+loan, term, rate; loan uses payment, term, rate; rate uses loan, term,
+payment; term uses loan, rate, payment. Options take &quot;--name value&quot; or
+&quot;--name=value&quot;; numbers are written with a point (8.75), whatever the locale.</source>
+        <translation>Jeder Modus verwendet drei der Werte und zwei der Schritte: payment verwendet loan, term, rate; loan verwendet payment, term, rate; rate verwendet loan, term, payment; term verwendet loan, rate, payment. Optionen werden als &quot;--name value&quot; oder &quot;--name=value&quot; angegeben; Zahlen werden mit Punkt geschrieben (8.75), gleich welche Ländereinstellung gilt.</translation>
+    </message>
+    <message>
+        <source>After a calculation or conversion error the text, CSV and JSON forms still
+show the grid as far as the table was built (nothing for pdf).</source>
+        <translation>Nach einem Rechen- oder Umwandlungsfehler zeigen die Formen text, CSV und JSON die Tabelle so weit, wie sie berechnet wurde (bei pdf nichts).</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success; 1 the output could not be written; 2 usage error
+(also a bad --cell, month or amount, and pdf with --compare; with --batch an
+input that cannot be read or a header column that is no loan key);
+3 calculation error (no valid results for these inputs) or a schedule that
+cannot be built (its reason on standard error); 4 conversion error (for
+example a term that is not a whole number); 5 with --batch, some lines
+failed (each with its reason).</source>
+        <translation>Exit-Status: 0&#xa0;Erfolg; 1&#xa0;die Ausgabe konnte nicht geschrieben werden; 2&#xa0;Bedienfehler (auch eine ungültige --cell, ein ungültiger Monat oder Betrag und pdf mit --compare; mit --batch eine Eingabe, die nicht gelesen werden kann, oder eine Spalte der Kopfzeile, die kein Darlehensschlüssel ist); 3&#xa0;Rechenfehler (keine gültigen Ergebnisse für diese Werte) oder ein Tilgungsplan, der sich nicht aufstellen lässt (sein Grund auf der Standardfehlerausgabe); 4&#xa0;Umwandlungsfehler (zum Beispiel eine Laufzeit, die keine ganze Zahl ist); 5&#xa0;mit --batch: einige Zeilen sind fehlgeschlagen (jede mit ihrem Grund).</translation>
+    </message>
+</context>
+<context>
+    <name>vn::ChartOptions</name>
+    <message>
+        <source>--apr-of takes only --format, --output and --regional, not %1</source>
+        <extracomment>%1: the option&apos;s name (not translated).</extracomment>
+        <translation>--apr-of nimmt nur --format, --output und --regional, nicht %1</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <extracomment>%1: the option&apos;s name (not translated).</extracomment>
+        <translation>Option %1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>option --apr-of needs a file name (- for standard input)</source>
+        <translation>Option --apr-of braucht einen Dateinamen (- für die Standardeingabe)</translation>
+    </message>
+    <message>
+        <source>option --format: &apos;%2&apos; is not one of text, json with --apr-of</source>
+        <extracomment>%2: the value given (not translated).</extracomment>
+        <translation>Option --format: &apos;%2&apos; ist mit --apr-of keiner der Werte text, json</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not one of %3</source>
+        <extracomment>%1: the option&apos;s name; %2: the value given; %3: the values it takes (none translated).</extracomment>
+        <translation>Option %1: &apos;%2&apos; ist keiner der Werte %3</translation>
+    </message>
+    <message>
+        <source>option --output needs a file name</source>
+        <translation>Option --output braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>--keep needs --compare</source>
+        <translation>--keep braucht --compare</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not a number (write it with a point, e.g. 8.75)</source>
+        <extracomment>%1: the option&apos;s name; %2: the value given (neither translated).</extracomment>
+        <translation>Option %1: &apos;%2&apos; ist keine Zahl (mit Punkt schreiben, z. B. 8.75)</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not a 32-bit whole number</source>
+        <translation>Option %1: &apos;%2&apos; ist keine ganze 32-Bit-Zahl</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not COLUMN,ROW with a column 1 to 7 and a row 1 to 11</source>
+        <translation>Option %1: &apos;%2&apos; ist nicht COLUMN,ROW mit einer Spalte von 1 bis 7 und einer Zeile von 1 bis 11</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not a date written YYYY-MM-DD or a month written YYYY-MM (e.g. 2027-01)</source>
+        <translation>Option %1: &apos;%2&apos; ist kein Datum der Form YYYY-MM-DD und kein Monat der Form YYYY-MM (z. B. 2027-01)</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not AMOUNT or AMOUNT@PAYMENT (amount at least 0, payment from 1)</source>
+        <translation>Option %1: &apos;%2&apos; ist nicht AMOUNT oder AMOUNT@PAYMENT (Betrag mindestens 0, Rate ab 1)</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not AMOUNT@PAYMENT (amount at least 0, payment from 1)</source>
+        <translation>Option %1: &apos;%2&apos; ist nicht AMOUNT@PAYMENT (Betrag mindestens 0, Rate ab 1)</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not a number of at least 0 (write it with a point)</source>
+        <translation>Option %1: &apos;%2&apos; ist keine Zahl von mindestens 0 (mit Punkt schreiben)</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not a whole number of years of at least 1</source>
+        <translation>Option %1: &apos;%2&apos; ist keine ganze Zahl von Jahren von mindestens 1</translation>
+    </message>
+    <message>
+        <source>option --batch needs a file name (- for standard input)</source>
+        <translation>Option --batch braucht einen Dateinamen (- für die Standardeingabe)</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not a whole number of at least 1</source>
+        <translation>Option %1: &apos;%2&apos; ist keine ganze Zahl von mindestens 1</translation>
+    </message>
+    <message>
+        <source>%1 needs --batch</source>
+        <extracomment>%1: the option&apos;s name (not translated).</extracomment>
+        <translation>%1 braucht --batch</translation>
+    </message>
+    <message>
+        <source>--schedule cannot be combined with --batch</source>
+        <translation>--schedule lässt sich nicht mit --batch kombinieren</translation>
+    </message>
+    <message>
+        <source>--compare cannot be combined with --batch</source>
+        <translation>--compare lässt sich nicht mit --batch kombinieren</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined with --batch: give it as a column or key of the input</source>
+        <extracomment>%1: the option&apos;s name (not translated); a column or key: of the batch&apos;s CSV or JSON input.</extracomment>
+        <translation>%1 lässt sich nicht mit --batch kombinieren: als Spalte oder Schlüssel der Eingabe angeben</translation>
+    </message>
+    <message>
+        <source>--batch writes --format csv or json</source>
+        <translation>--batch schreibt --format csv oder json</translation>
+    </message>
+    <message>
+        <source>--yearly needs --schedule (with --batch, use --rows yearly)</source>
+        <translation>--yearly braucht --schedule (mit --batch: --rows yearly)</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not a date written YYYY-MM-DD</source>
+        <translation>Option %1: &apos;%2&apos; ist kein Datum der Form YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not a whole number of payments of at least 1</source>
+        <translation>Option %1: &apos;%2&apos; ist keine ganze Zahl von Raten von mindestens 1</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not PERCENT@PAYMENT (rate at least 0, payment from 1)</source>
+        <translation>Option %1: &apos;%2&apos; ist nicht PERCENT@PAYMENT (Zinssatz mindestens 0, Rate ab 1)</translation>
+    </message>
+    <message>
+        <source>option %1: %3</source>
+        <extracomment>%1: the option&apos;s name; %3: why its terms are refused, in English.</extracomment>
+        <translation>Option %1: %3</translation>
+    </message>
+    <message>
+        <source>%1 needs --schedule or --compare</source>
+        <translation>%1 braucht --schedule oder --compare</translation>
+    </message>
+    <message>
+        <source>--schedule and --compare cannot be combined</source>
+        <translation>--schedule und --compare lassen sich nicht kombinieren</translation>
+    </message>
+    <message>
+        <source>%1 needs --schedule</source>
+        <translation>%1 braucht --schedule</translation>
+    </message>
+    <message>
+        <source>--format pdf is not available with --compare (use text, csv or json)</source>
+        <translation>--format pdf gibt es nicht mit --compare (text, csv oder json verwenden)</translation>
+    </message>
+    <message>
+        <source>--format pdf needs --output FILE</source>
+        <translation>--format pdf braucht --output FILE</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <extracomment>%1: what was typed, as it is.</extracomment>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <extracomment>%1: what was typed, as it is: a word that is no option nor an option&apos;s value.</extracomment>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option --compare: %1: &apos;%2&apos; is not one of %3</source>
+        <extracomment>%1: the name of a field of --compare; %2: its value; %3: the values it takes (none translated).</extracomment>
+        <translation>Option --compare: %1: &apos;%2&apos; ist keiner der Werte %3</translation>
+    </message>
+    <message>
+        <source>option --compare: %1 is given twice</source>
+        <extracomment>%1: the name of a field of --compare (not translated).</extracomment>
+        <translation>Option --compare: %1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>option --compare: &apos;%1&apos; is not NAME=VALUE</source>
+        <extracomment>%1: the name of a field of --compare (not translated); NAME=VALUE stays as it is.</extracomment>
+        <translation>Option --compare: &apos;%1&apos; ist nicht NAME=VALUE</translation>
+    </message>
+    <message>
+        <source>option --compare: %1: &apos;%2&apos; is not a number of at least 0 written with a point</source>
+        <extracomment>%1: the name of a field of --compare; %2: its value (neither translated).</extracomment>
+        <translation>Option --compare: %1: &apos;%2&apos; ist keine mit Punkt geschriebene Zahl von mindestens 0</translation>
+    </message>
+    <message>
+        <source>option --compare: %1: &apos;%2&apos; is not a whole number of months of at least 1</source>
+        <translation>Option --compare: %1: &apos;%2&apos; ist keine ganze Zahl von Monaten von mindestens 1</translation>
+    </message>
+    <message>
+        <source>option --compare: %1: &apos;%2&apos; is not a whole number of payments (0: none)</source>
+        <translation>Option --compare: %1: &apos;%2&apos; ist keine ganze Zahl von Raten (0: keine)</translation>
+    </message>
+    <message>
+        <source>option --compare: %1: &apos;%2&apos; is not PERCENT@PAYMENT;... (rate at least 0, payment from 1; empty for none)</source>
+        <translation>Option --compare: %1: &apos;%2&apos; ist nicht PERCENT@PAYMENT;... (Zinssatz mindestens 0, Rate ab 1; leer für keine)</translation>
+    </message>
+    <message>
+        <source>option --compare: %1: &apos;%2&apos; is not yes or no</source>
+        <extracomment>%1: the name of a field of --compare; %2: its value; yes and no stay as they are.</extracomment>
+        <translation>Option --compare: %1: &apos;%2&apos; ist weder yes noch no</translation>
+    </message>
+    <message>
+        <source>option --compare: %1: &apos;%2&apos; %3</source>
+        <extracomment>%1: the name of a field of --compare; %2: its value; %3: why the terms are refused, in English.</extracomment>
+        <translation>Option --compare: %1: &apos;%2&apos; %3</translation>
+    </message>
+    <message>
+        <source>option --compare: unknown field &apos;%1&apos; (%3)</source>
+        <extracomment>%1: the name typed; %3: the names --compare takes (neither translated).</extracomment>
+        <translation>Option --compare: unbekanntes Feld &apos;%1&apos; (%3)</translation>
+    </message>
+    <message>
+        <source>option --compare: no fields given (for example rate=8.25,points=2)</source>
+        <translation>Option --compare: keine Felder angegeben (zum Beispiel rate=8.25,points=2)</translation>
+    </message>
+    <message>
+        <source>Try &apos;varnello-chart --help&apos; for more information.</source>
+        <translation>Mehr dazu mit &apos;varnello-chart --help&apos;.</translation>
+    </message>
+    <message>
+        <source>--format pdf is not available here</source>
+        <translation>--format pdf gibt es hier nicht</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened</source>
+        <extracomment>%1: the scenario file&apos;s name.</extracomment>
+        <translation>%1: kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read</source>
+        <extracomment>%1: the scenario file&apos;s name.</extracomment>
+        <translation>%1: kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1: key &quot;firstPayment&quot;: the chart tool dates payments from the 1st of a month</source>
+        <extracomment>%1: the scenario file&apos;s name; &quot;firstPayment&quot; is a key of the file (not translated).</extracomment>
+        <translation>%1: Schlüssel &quot;firstPayment&quot;: das Tabellenprogramm datiert die Raten ab dem 1. eines Monats</translation>
+    </message>
 </context>
 <context>
     <name>vn::Compare</name>
@@ -508,6 +1114,132 @@ Bitte versuchen Sie es mit sinnvollen Werten erneut.</translation>
     <message>
         <source>Other charges</source>
         <translation>Sonstige Gebühren</translation>
+    </message>
+    <message>
+        <source>Over the whole term, offer A costs %1 less.</source>
+        <translation>Über die ganze Laufzeit kostet Angebot A %1 weniger.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Over %n year(s), offer A costs %1 less.</source>
+        <translation>
+            <numerusform>In %n Jahr kostet Angebot A %1 weniger.</numerusform>
+            <numerusform>In %n Jahren kostet Angebot A %1 weniger.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Over the whole term, offer B costs %1 less.</source>
+        <translation>Über die ganze Laufzeit kostet Angebot B %1 weniger.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Over %n year(s), offer B costs %1 less.</source>
+        <translation>
+            <numerusform>In %n Jahr kostet Angebot B %1 weniger.</numerusform>
+            <numerusform>In %n Jahren kostet Angebot B %1 weniger.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <extracomment>The term: %n months (a numeral).</extracomment>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <extracomment>Row caption of the chart tool&apos;s comparison: the term of each offer.</extracomment>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <extracomment>Row caption of the chart tool&apos;s comparison: each offer&apos;s other charges.</extracomment>
+        <translation>Gebühren</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cost over %n years</source>
+        <extracomment>Row caption: each offer&apos;s cost over the %n years it is kept (a numeral).</extracomment>
+        <translation>
+            <numerusform>Kosten in %n Jahr</numerusform>
+            <numerusform>Kosten in %n Jahren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Comparison of two offers on a loan of %1</source>
+        <translation>Vergleich zweier Angebote für ein Darlehen von %1</translation>
+    </message>
+    <message>
+        <source>month %1 (offer %2&apos;s payment %3)</source>
+        <extracomment>A moment: %1 months from the loan (a number with one decimal), %2 the offer (A or B), %3 its payment&apos;s number.</extracomment>
+        <translation>Monat %1 (Rate %3 von Angebot %2)</translation>
+    </message>
+    <message>
+        <source>month %1 (offer %2&apos;s payment %3, %4)</source>
+        <extracomment>A moment as above; %4: the payment&apos;s date.</extracomment>
+        <translation>Monat %1 (Rate %3 von Angebot %2, %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break-even: none within the %n year(s) kept.</source>
+        <extracomment>%n: the years the offers are kept (a numeral).</extracomment>
+        <translation>
+            <numerusform>Gewinnschwelle: keine innerhalb der Haltedauer von %n Jahr.</numerusform>
+            <numerusform>Gewinnschwelle: keine innerhalb der Haltedauer von %n Jahren.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Break-even: none within the term.</source>
+        <translation>Gewinnschwelle: keine innerhalb der Laufzeit.</translation>
+    </message>
+    <message>
+        <source>Break-even: from payment %1 on, offer B has cost no more than offer A.</source>
+        <extracomment>%1: the payment&apos;s number.</extracomment>
+        <translation>Gewinnschwelle: ab Rate %1 hat Angebot B nicht mehr gekostet als Angebot A.</translation>
+    </message>
+    <message>
+        <source>Break-even: from %1 on, offer B has cost no more than offer A.</source>
+        <extracomment>%1: a moment, &quot;month 26.3 (offer B&apos;s payment 57)&quot;.</extracomment>
+        <translation>Gewinnschwelle: ab %1 hat Angebot B nicht mehr gekostet als Angebot A.</translation>
+    </message>
+    <message>
+        <source>Offer B had cost no more than offer A from payment %1, but cost more again from payment %2.</source>
+        <extracomment>%1 and %2: payments&apos; numbers.</extracomment>
+        <translation>Angebot B kostete ab Rate %1 nicht mehr als Angebot A, ab Rate %2 aber wieder mehr.</translation>
+    </message>
+    <message>
+        <source>Offer B had cost no more than offer A from %1, but cost more again from %2.</source>
+        <extracomment>%1 and %2: moments, &quot;month 26.3 (offer B&apos;s payment 57)&quot;.</extracomment>
+        <translation>Angebot B kostete ab %1 nicht mehr als Angebot A, ab %2 aber wieder mehr.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Simple payback: %n months of the lower payments repay the lower-rate offer&apos;s extra charges.</source>
+        <translation>
+            <numerusform>Einfache Amortisation: %n Monat der niedrigeren Raten gleicht die Mehrkosten des Angebots mit dem niedrigeren Zinssatz aus.</numerusform>
+            <numerusform>Einfache Amortisation: %n Monate der niedrigeren Raten gleichen die Mehrkosten des Angebots mit dem niedrigeren Zinssatz aus.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Simple payback: %n months of the lower payment repay the lower-rate offer&apos;s extra charges.</source>
+        <translation>
+            <numerusform>Einfache Amortisation: %n Monat der niedrigeren Rate gleicht die Mehrkosten des Angebots mit dem niedrigeren Zinssatz aus.</numerusform>
+            <numerusform>Einfache Amortisation: %n Monate der niedrigeren Rate gleichen die Mehrkosten des Angebots mit dem niedrigeren Zinssatz aus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Simple payback: none within the term.</source>
+        <translation>Einfache Amortisation: keine innerhalb der Laufzeit.</translation>
+    </message>
+    <message>
+        <source>Simple payback: none (equal rates, or no lower payment).</source>
+        <translation>Einfache Amortisation: keine (gleiche Zinssätze oder keine niedrigere Rate).</translation>
+    </message>
+    <message>
+        <source>APRC</source>
+        <extracomment>Row caption: the annual percentage rate of charge (EU rule).</extracomment>
+        <translation>Eff. Jahreszins</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <extracomment>Row caption: the annual percentage rate (US rule).</extracomment>
+        <translation>Eff. Jahreszins</translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1843,87 @@ Bitte versuchen Sie es mit sinnvollen Werten erneut.</translation>
     <message>
         <source>The cost of credit is that of the schedule without extra payments.</source>
         <translation>Die Kreditkosten sind die des Plans ohne Sondertilgungen.</translation>
+    </message>
+    <message>
+        <source>monthly</source>
+        <extracomment>A frequency of payments in a summary line: &quot;12 (monthly, compounding monthly, day count 30/360)&quot;.</extracomment>
+        <translation>monatlich</translation>
+    </message>
+    <message>
+        <source>semi-monthly</source>
+        <translation>halbmonatlich</translation>
+    </message>
+    <message>
+        <source>biweekly</source>
+        <translation>vierzehntägig</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>wöchentlich</translation>
+    </message>
+    <message>
+        <source>four-weekly</source>
+        <translation>alle vier Wochen</translation>
+    </message>
+    <message>
+        <source>quarterly</source>
+        <translation>vierteljährlich</translation>
+    </message>
+    <message>
+        <source>accelerated-biweekly</source>
+        <translation>beschleunigt vierzehntägig</translation>
+    </message>
+    <message>
+        <source>accelerated-weekly</source>
+        <translation>beschleunigt wöchentlich</translation>
+    </message>
+    <message>
+        <source>compounding payment</source>
+        <extracomment>How often interest is compounded; &quot;payment&quot;: as often as the payments are made.</extracomment>
+        <translation>Verzinsung so oft wie die Zahlungen</translation>
+    </message>
+    <message>
+        <source>compounding monthly</source>
+        <translation>Verzinsung monatlich</translation>
+    </message>
+    <message>
+        <source>compounding semi-annual</source>
+        <translation>Verzinsung halbjährlich</translation>
+    </message>
+    <message>
+        <source>compounding annual</source>
+        <translation>Verzinsung jährlich</translation>
+    </message>
+    <message>
+        <source>day count 30/360</source>
+        <extracomment>The day count convention of the interest of odd days.</extracomment>
+        <translation>Tageszählung 30/360</translation>
+    </message>
+    <message>
+        <source>day count actual/365</source>
+        <translation>Tageszählung tatsächlich/365</translation>
+    </message>
+    <message>
+        <source>day count actual/actual</source>
+        <translation>Tageszählung tatsächlich/tatsächlich</translation>
+    </message>
+    <message>
+        <source>%1 with payment %2 (%3)</source>
+        <translation>%1 mit Rate %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 with payment %2</source>
+        <translation>%1 mit Rate %2</translation>
+    </message>
+    <message>
+        <source>payments 1 to %1, %2 first</source>
+        <extracomment>%1: the last interest-only payment&apos;s number; %2: the first payment&apos;s amount.</extracomment>
+        <translation>Raten 1 bis %1, zuerst %2</translation>
+    </message>
+    <message>
+        <source>%1 from payment %2</source>
+        <extracomment>%1: the new rate; %2: the payment it applies from.</extracomment>
+        <translation>%1 ab Rate %2</translation>
     </message>
 </context>
 <context>

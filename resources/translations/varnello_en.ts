@@ -101,6 +101,58 @@
             <numerusform> Simple payback: %n payments.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Over %n year(s), offer A costs %1 less.</source>
+        <translation>
+            <numerusform>Over %n year, offer A costs %1 less.</numerusform>
+            <numerusform>Over %n years, offer A costs %1 less.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Over %n year(s), offer B costs %1 less.</source>
+        <translation>
+            <numerusform>Over %n year, offer B costs %1 less.</numerusform>
+            <numerusform>Over %n years, offer B costs %1 less.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <extracomment>The term: %n months (a numeral).</extracomment>
+        <translation>
+            <numerusform>%n months</numerusform>
+            <numerusform>%n months</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cost over %n years</source>
+        <extracomment>Row caption: each offer&apos;s cost over the %n years it is kept (a numeral).</extracomment>
+        <translation>
+            <numerusform>Cost over %n years</numerusform>
+            <numerusform>Cost over %n years</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Break-even: none within the %n year(s) kept.</source>
+        <extracomment>%n: the years the offers are kept (a numeral).</extracomment>
+        <translation>
+            <numerusform>Break-even: none within the %n year kept.</numerusform>
+            <numerusform>Break-even: none within the %n years kept.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Simple payback: %n months of the lower payments repay the lower-rate offer&apos;s extra charges.</source>
+        <translation>
+            <numerusform>Simple payback: %n months of the lower payments repay the lower-rate offer&apos;s extra charges.</numerusform>
+            <numerusform>Simple payback: %n months of the lower payments repay the lower-rate offer&apos;s extra charges.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Simple payback: %n months of the lower payment repay the lower-rate offer&apos;s extra charges.</source>
+        <translation>
+            <numerusform>Simple payback: %n months of the lower payment repay the lower-rate offer&apos;s extra charges.</numerusform>
+            <numerusform>Simple payback: %n months of the lower payment repay the lower-rate offer&apos;s extra charges.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vn::Schedule</name>

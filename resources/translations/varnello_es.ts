@@ -121,6 +121,612 @@ Vuelva a intentarlo con valores razonables.</translation>
         <source>Annual Percentage Rate: %1</source>
         <translation>Tasa anual (APR): %1</translation>
     </message>
+    <message>
+        <source>standard input</source>
+        <translation>entrada estándar</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <extracomment>%1: the file&apos;s name, or &quot;standard input&quot;.</extracomment>
+        <translation>no se puede leer %1</translation>
+    </message>
+    <message>
+        <source>no rate: the payments do not exceed the advances</source>
+        <translation>sin tipo: los pagos no superan los importes entregados</translation>
+    </message>
+    <message>
+        <source>no rate: the rate would be 10^12 % or more</source>
+        <translation>sin tipo: el tipo sería del 10^12 % o más</translation>
+    </message>
+    <message>
+        <source>no rate: no positive rate balances the payments with the advances</source>
+        <translation>sin tipo: ningún tipo positivo equilibra los pagos con los importes entregados</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <extracomment>%1: the file&apos;s name.</extracomment>
+        <translation>no se puede escribir %1</translation>
+    </message>
+</context>
+<context>
+    <name>vn::ChartHelp</name>
+    <message>
+        <source>Usage: varnello-chart [OPTION]...</source>
+        <extracomment>The first line of --help; the program&apos;s name and [OPTION] stay as they are.</extracomment>
+        <translation>Uso: varnello-chart [OPTION]...</translation>
+    </message>
+    <message>
+        <source>Print one of the four loan tables: 7 columns by 11 rows of values around the
+entered inputs, stepped by the chosen increments.</source>
+        <translation>Muestra una de las cuatro tablas de préstamo: 7 columnas por 11 filas de valores alrededor de los datos introducidos, con los incrementos elegidos.</translation>
+    </message>
+    <message>
+        <source>payment (0, default): monthly payments by loan and rate
+loan (1): loan amounts by payment and rate
+rate (2): interest rates by loan and payment
+term (3): terms in months by loan and payment</source>
+        <translation>payment (0, predeterminado): cuotas mensuales por préstamo y tipo
+loan (1): importes del préstamo por cuota y tipo
+rate (2): tipos de interés por préstamo y cuota
+term (3): plazos en meses por préstamo y cuota</translation>
+    </message>
+    <message>
+        <source>loan amount (default 100000)</source>
+        <translation>importe del préstamo (predeterminado 100000)</translation>
+    </message>
+    <message>
+        <source>term in whole months (default 360; 360.5 is refused)</source>
+        <translation>plazo en meses enteros (predeterminado 360; 360.5 se rechaza)</translation>
+    </message>
+    <message>
+        <source>annual interest rate in percent (default 8.75)</source>
+        <translation>tipo de interés anual en porcentaje (predeterminado 8.75)</translation>
+    </message>
+    <message>
+        <source>monthly payment (default 786.7)</source>
+        <translation>cuota mensual (predeterminado 786.7)</translation>
+    </message>
+    <message>
+        <source>loan increment: 0 $100, 1 $250, 2 $500, 3 $1000
+(default), 4 $2000, 5 $2500, 6 $3000, 7 $4000, 8 $5000</source>
+        <translation>incremento del importe: 0 $100, 1 $250, 2 $500, 3 $1000
+(predeterminado), 4 $2000, 5 $2500, 6 $3000, 7 $4000, 8 $5000</translation>
+    </message>
+    <message>
+        <source>rate increment: 0 1/8%, 1 1/4%, 2 3/8%, 3 1/2%
+(default), 4 5/8%, 5 3/4%, 6 7/8%, 7 1%</source>
+        <translation>incremento del tipo: 0 1/8%, 1 1/4%, 2 3/8%, 3 1/2%
+(predeterminado), 4 5/8%, 5 3/4%, 6 7/8%, 7 1%</translation>
+    </message>
+    <message>
+        <source>payment increment: 0 $10, 1 $25, 2 $50, 3 $75 (default),
+4 $100, 5 $125, 6 $150, 7 $175, 8 $200
+Any other index is a step of 0: the axis repeats its
+centre value.</source>
+        <translation>incremento de la cuota: 0 $10, 1 $25, 2 $50, 3 $75
+(predeterminado), 4 $100, 5 $125, 6 $150, 7 $175, 8 $200
+Cualquier otro índice es un incremento de 0: el eje repite su valor central.</translation>
+    </message>
+    <message>
+        <source>number and currency texts: United States settings, or
+the system locale (default; United States where the
+locale names no currency, as C and POSIX)</source>
+        <translation>números e importes: configuración de Estados Unidos, o la configuración regional del sistema (predeterminado; la de Estados Unidos donde no indica moneda, como C y POSIX)</translation>
+    </message>
+    <message>
+        <source>text (default): an aligned chart with its title
+csv: the 12 x 8 grid cells, RFC 4180 quoting
+json: {&quot;mode&quot;, &quot;cells&quot;, &quot;loanStepText&quot;, &quot;rateStepText&quot;,
+&quot;paymentStepText&quot;} and &quot;error&quot; (&quot;math&quot; or &quot;conversion&quot;)
+pdf: the one-page payment chart (needs --output),
+drawn by varnello-chart-pdf from the install; with
+--schedule the schedule&apos;s pages and its chart</source>
+        <translation>text (predeterminado): una tabla alineada con su título
+csv: las 12 x 8 celdas de la tabla, comillas según RFC 4180
+json: {&quot;mode&quot;, &quot;cells&quot;, &quot;loanStepText&quot;, &quot;rateStepText&quot;, &quot;paymentStepText&quot;} y &quot;error&quot; (&quot;math&quot; o &quot;conversion&quot;)
+pdf: la tabla de cuotas en una página (necesita --output), dibujada por varnello-chart-pdf de la instalación; con --schedule las páginas del cuadro de amortización y su gráfico</translation>
+    </message>
+    <message>
+        <source>write to FILE instead of standard output</source>
+        <translation>escribir en FILE en lugar de la salida estándar</translation>
+    </message>
+    <message>
+        <source>take a scenario file saved by the program (*.varnello)
+as options: each key as the option of its name, at
+this place (options after it win); its offer B gives
+way to a typed --schedule</source>
+        <translation>tomar un archivo de escenario guardado por el programa (*.varnello) como opciones: cada clave como la opción de su nombre, en ese lugar (las opciones posteriores prevalecen); su oferta B cede ante un --schedule escrito</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>mostrar esta ayuda</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>mostrar la versión y salir</translation>
+    </message>
+    <message>
+        <source>Repayment schedule of one grid cell, exact to the cent (text, csv, json or pdf):</source>
+        <translation>Cuadro de amortización de una celda de la tabla, exacto al céntimo (text, csv, json o pdf):</translation>
+    </message>
+    <message>
+        <source>the schedule of the loan that a cell of the chosen
+mode fixes, instead of the chart</source>
+        <translation>el cuadro de amortización del préstamo que fija una celda del modo elegido, en lugar de la tabla</translation>
+    </message>
+    <message>
+        <source>the cell: column 1 to 7, row 1 to 11 (default 4,6, the
+centre); in term mode the loan has no fixed term</source>
+        <translation>la celda: columna 1 a 7, fila 1 a 11 (predeterminado 4,6, el centro); en el modo term el préstamo no tiene plazo fijo</translation>
+    </message>
+    <message>
+        <source>one row per loan year, or per calendar year with
+--first-payment</source>
+        <translation>una fila por año del préstamo, o por año natural con --first-payment</translation>
+    </message>
+    <message>
+        <source>date the payments, the first on that day (YYYY-MM: the
+1st of that month)</source>
+        <translation>fechar los pagos, el primero ese día (YYYY-MM: el día 1 de ese mes)</translation>
+    </message>
+    <message>
+        <source>round the cell&apos;s payment to the cent (default nearest)</source>
+        <translation>redondear la cuota de la celda al céntimo (predeterminado nearest)</translation>
+    </message>
+    <message>
+        <source>add AMOUNT to every payment from payment N (default 1)</source>
+        <translation>sumar AMOUNT a cada cuota desde la cuota N (predeterminado 1)</translation>
+    </message>
+    <message>
+        <source>add AMOUNT once, to payment N</source>
+        <translation>sumar AMOUNT una vez, a la cuota N</translation>
+    </message>
+    <message>
+        <source>points paid up front, percent of the loan; with
+--fees AMOUNT (other prepaid charges) the summary adds
+the Annual Percentage Rate, Finance Charge, Amount
+Financed and Total of Payments (of the schedule
+without extras)</source>
+        <translation>comisión pagada por adelantado, en porcentaje del préstamo; con --fees AMOUNT (otros gastos iniciales) el resumen añade la tasa anual equivalente, el coste financiero, el importe financiado y el total de pagos (del cuadro sin pagos extra)</translation>
+    </message>
+    <message>
+        <source>the cost of credit as the United States APR (default)
+or the European APRC, of the schedule&apos;s dated
+payments (with --schedule or --compare); json gives
+&quot;aprc&quot; in place of &quot;apr&quot;, text says APRC</source>
+        <translation>el coste del crédito como APR de Estados Unidos (predeterminado) o como TAE europea, de los pagos fechados del cuadro (con --schedule o --compare); json da &quot;aprc&quot; en lugar de &quot;apr&quot;, text indica la TAE</translation>
+    </message>
+    <message>
+        <source>Loan terms (with --schedule or --compare; the term stays in months):</source>
+        <translation>Condiciones del préstamo (con --schedule o --compare; el plazo sigue en meses):</translation>
+    </message>
+    <message>
+        <source>monthly (default), semi-monthly, biweekly, weekly,
+four-weekly, quarterly, accelerated-biweekly,
+accelerated-weekly</source>
+        <translation>monthly (predeterminado), semi-monthly, biweekly, weekly,
+four-weekly, quarterly, accelerated-biweekly,
+accelerated-weekly</translation>
+    </message>
+    <message>
+        <source>payment (default: as often as the payments), monthly,
+semi-annual, annual</source>
+        <translation>payment (predeterminado: con la frecuencia de los pagos), monthly, semi-annual, annual</translation>
+    </message>
+    <message>
+        <source>when the money is advanced; with --first-payment the
+days before the first regular period are odd days</source>
+        <translation>cuándo se entrega el dinero; con --first-payment los días antes del primer periodo regular son días sueltos</translation>
+    </message>
+    <message>
+        <source>30/360 (default), actual/365, actual/actual</source>
+        <translation>30/360 (predeterminado), actual/365, actual/actual</translation>
+    </message>
+    <message>
+        <source>the odd days&apos; interest in the first payment (default)
+or paid at closing</source>
+        <translation>los intereses de los días sueltos en el primer pago (predeterminado) o pagados al firmar</translation>
+    </message>
+    <message>
+        <source>the loan falls due with payment N</source>
+        <translation>el préstamo vence con la cuota N</translation>
+    </message>
+    <message>
+        <source>the first K payments pay only the interest</source>
+        <translation>las primeras K cuotas pagan solo los intereses</translation>
+    </message>
+    <message>
+        <source>the annual rate from payment N (repeatable); the
+payment is recomputed over the payments left</source>
+        <translation>el tipo anual desde la cuota N (repetible); la cuota se recalcula sobre las cuotas restantes</translation>
+    </message>
+    <message>
+        <source>at a rate change the payment stays and the term moves</source>
+        <translation>en un cambio de tipo la cuota se mantiene y el plazo cambia</translation>
+    </message>
+    <message>
+        <source>an extra payment shortens the term (default) or
+lowers the payment</source>
+        <translation>un pago extra acorta el plazo (predeterminado) o baja la cuota</translation>
+    </message>
+    <message>
+        <source>With any of them json adds the terms, &quot;paymentsPerYear&quot;, &quot;rate&quot; on rows
+where it changes and &quot;highestPayment&quot;; terms that do not fit the loan (a
+rate change after the last payment, a balloon past the term) exit 2.</source>
+        <translation>Con cualquiera de ellas json añade las condiciones, &quot;paymentsPerYear&quot;, &quot;rate&quot; en las filas donde cambia y &quot;highestPayment&quot;; unas condiciones que no encajan con el préstamo (un cambio de tipo tras la última cuota, un pago final más allá del plazo) terminan con el estado 2.</translation>
+    </message>
+    <message>
+        <source>csv: n,date,payment,interest,principal,extra,paid,balance and a total row;
+json:
+{&quot;inputs&quot;, &quot;payment&quot;, &quot;rows&quot;, &quot;totals&quot;} and &quot;saved&quot; with extras, &quot;apr&quot;,
+&quot;financeCharge&quot;, &quot;amountFinanced&quot;, &quot;totalOfPayments&quot; with points or fees.
+Amounts in csv and json are plain decimals with a point, whatever the locale.
+pdf: the Schedule window&apos;s document, every row with the summary (with
+--yearly the yearly table), then the chart page.</source>
+        <translation>csv: n,date,payment,interest,principal,extra,paid,balance y una fila de totales;
+json: {&quot;inputs&quot;, &quot;payment&quot;, &quot;rows&quot;, &quot;totals&quot;} y &quot;saved&quot; con pagos extra, &quot;apr&quot;, &quot;financeCharge&quot;, &quot;amountFinanced&quot;, &quot;totalOfPayments&quot; con comisión o gastos.
+Los importes en csv y json son decimales simples con punto, sea cual sea la configuración regional.
+pdf: el documento de la ventana Cuadro de amortización, cada fila con el resumen (con --yearly la tabla anual), y luego la página del gráfico.</translation>
+    </message>
+    <message>
+        <source>Comparison of two offers (text, csv or json):</source>
+        <translation>Comparación de dos ofertas (text, csv o json):</translation>
+    </message>
+    <message>
+        <source>offer B against offer A: A is the --loan, --rate and
+--term with the formula&apos;s payment in whole cents (and
+--points, --fees and the loan terms); B takes FIELDS,
+a comma-separated list of rate=PERCENT, points=P,
+fees=AMOUNT, term=MONTHS and its own loan terms:
+frequency=F, compounding=C, balloon-at=N,
+interest-only=K (0: none), rate-change=PERCENT@N;...
+(changes separated by &quot;;&quot;, empty for none),
+keep-payment[=yes|no], arm=fixed:F/every:E/index:I/
+margin:M/first-cap:C1/cap:C/lifetime-cap:L[/floor:R]
+(the --arm terms with &quot;:&quot; and &quot;/&quot;; none for no ARM),
+extras=shorten|lower-payment; the rest from A</source>
+        <translation>la oferta B frente a la oferta A: A son --loan, --rate y --term con la cuota de la fórmula en céntimos enteros (y --points, --fees y las condiciones del préstamo); B toma FIELDS, una lista separada por comas de rate=PERCENT, points=P, fees=AMOUNT, term=MONTHS y sus propias condiciones del préstamo:
+frequency=F, compounding=C, balloon-at=N,
+interest-only=K (0: ninguna), rate-change=PERCENT@N;...
+(cambios separados por &quot;;&quot;, vacío para ninguno),
+keep-payment[=yes|no], arm=fixed:F/every:E/index:I/
+margin:M/first-cap:C1/cap:C/lifetime-cap:L[/floor:R]
+(las condiciones de --arm con &quot;:&quot; y &quot;/&quot;; none para ningún tipo variable),
+extras=shorten|lower-payment; el resto de A</translation>
+    </message>
+    <message>
+        <source>also the cost of each offer over YEARS years (what is
+paid in them and what is owed then); the comparison
+runs over them (else over the longer term)</source>
+        <translation>también el coste de cada oferta durante YEARS años (lo pagado en ellos y lo que se debe después); la comparación abarca esos años (si no, el plazo más largo)</translation>
+    </message>
+    <message>
+        <source>The costs are compared at every moment either offer pays, counted from the
+loan. Break-even is the first moment from which B costs no more than A at
+every moment to the comparison&apos;s end: a payment number when both offers pay
+at one frequency, else a month from the loan with the payment made then; an
+earlier stretch where B cost no more is told as a crossing, and the offer
+that is cheaper at the end is named. Simple payback counts payments, or
+months when the frequencies differ.</source>
+        <translation>Los costes se comparan en cada momento en que paga alguna de las ofertas, contados desde el préstamo. El punto de equilibrio es el primer momento a partir del cual B no cuesta más que A en ningún momento hasta el final de la comparación: un número de cuota cuando ambas ofertas pagan con la misma frecuencia, si no un mes desde el préstamo con la cuota pagada entonces; un tramo anterior en que B no costaba más se indica como un cruce, y se nombra la oferta más barata al final. La recuperación simple cuenta cuotas, o meses cuando las frecuencias difieren.</translation>
+    </message>
+    <message>
+        <source>json: {&quot;a&quot;:{&quot;payment&quot;, &quot;finalPayment&quot;, &quot;interest&quot;, &quot;financeCharge&quot;, &quot;apr&quot;},
+&quot;b&quot;:{...}, &quot;breakEven&quot;, &quot;simplePayback&quot;, &quot;cheaper&quot; (&quot;a&quot;, &quot;b&quot; or &quot;same&quot;),
+&quot;crossing&quot; ({&quot;noDearerFrom&quot;, &quot;dearerAgainAt&quot;})} (null where there is none)
+and &quot;keep&quot; with --keep. With a frequency other than monthly, a balloon,
+interest-only payments or rate changes each offer adds &quot;frequency&quot;,
+&quot;paymentsPerYear&quot;, &quot;highestPayment&quot; and &quot;highestPaymentAt&quot; (csv: the
+terms&apos; rows and highestPayment, highestPaymentAt). At different
+frequencies &quot;breakEven&quot; and &quot;crossing&quot; are null and &quot;breakEvenAt&quot; and
+&quot;crossingAt&quot; ({&quot;noDearerFrom&quot;, &quot;dearerAgainAt&quot;}) give the moments as
+{&quot;months&quot;, &quot;offer&quot;, &quot;payment&quot;[, &quot;date&quot;]} (csv: breakEvenMonths).</source>
+        <translation>json: {&quot;a&quot;:{&quot;payment&quot;, &quot;finalPayment&quot;, &quot;interest&quot;, &quot;financeCharge&quot;, &quot;apr&quot;},
+&quot;b&quot;:{...}, &quot;breakEven&quot;, &quot;simplePayback&quot;, &quot;cheaper&quot; (&quot;a&quot;, &quot;b&quot; o &quot;same&quot;),
+&quot;crossing&quot; ({&quot;noDearerFrom&quot;, &quot;dearerAgainAt&quot;})} (null donde no lo hay) y &quot;keep&quot; con --keep. Con una frecuencia distinta de monthly, un pago final, cuotas solo de intereses o cambios de tipo, cada oferta añade &quot;frequency&quot;, &quot;paymentsPerYear&quot;, &quot;highestPayment&quot; y &quot;highestPaymentAt&quot; (csv: las filas de las condiciones y highestPayment, highestPaymentAt). Con frecuencias distintas &quot;breakEven&quot; y &quot;crossing&quot; son null y &quot;breakEvenAt&quot; y &quot;crossingAt&quot; ({&quot;noDearerFrom&quot;, &quot;dearerAgainAt&quot;}) dan los momentos como {&quot;months&quot;, &quot;offer&quot;, &quot;payment&quot;[, &quot;date&quot;]} (csv: breakEvenMonths).</translation>
+    </message>
+    <message>
+        <source>Batch runs, one loan a line (csv or json):</source>
+        <translation>Procesos por lotes, un préstamo por línea (csv o json):</translation>
+    </message>
+    <message>
+        <source>read loans from FILE (- for standard input): CSV with a
+header of loan keys (loan, rate, term, mode, cell,
+extra, extraFrom, points, fees, firstPayment, ... and
+id) or JSON Lines, one loan object a line; every loan
+key is taken, the loan&apos;s terms too (frequency,
+loanDate, balloonAt, rateChanges, arm, costRule, ...),
+with the figures of --schedule; write one line per
+loan in input order: id, payment, payments,
+finalPayment, interest, paid, payoff, apr (the APRC
+with costRule eu), financeCharge, amountFinanced, error</source>
+        <translation>leer los préstamos de FILE (- para la entrada estándar): CSV con una cabecera de claves del préstamo (loan, rate, term, mode, cell, extra, extraFrom, points, fees, firstPayment, ... e id) o JSON Lines, un objeto de préstamo por línea; se toma cada clave del préstamo, también sus condiciones (frequency, loanDate, balloonAt, rateChanges, arm, costRule, ...), con las cifras de --schedule; escribir una línea por préstamo en el orden de la entrada: id, payment, payments, finalPayment, interest, paid, payoff, apr (la TAE con costRule eu), financeCharge, amountFinanced, error</translation>
+    </message>
+    <message>
+        <source>the input&apos;s form (default: told by its first byte)</source>
+        <translation>la forma de la entrada (predeterminado: según su primer byte)</translation>
+    </message>
+    <message>
+        <source>every row of each schedule, or its yearly rows, with
+the loan&apos;s id (instead of one summary a line)</source>
+        <translation>cada fila de cada cuadro de amortización, o sus filas anuales, con el id del préstamo (en lugar de un resumen por línea)</translation>
+    </message>
+    <message>
+        <source>compute on N threads (default: one per processor)</source>
+        <translation>calcular en N hilos (predeterminado: uno por procesador)</translation>
+    </message>
+    <message>
+        <source>A line that fails carries its reason in error and the run goes on; the
+first ten failures are also named on standard error with their line
+numbers. On a terminal, standard error shows the progress.</source>
+        <translation>Una línea que falla lleva su motivo en error y el proceso sigue; los diez primeros fallos también se indican en la salida de error con sus números de línea. En un terminal, la salida de error muestra el progreso.</translation>
+    </message>
+    <message>
+        <source>APR of a payment stream, as a lender discloses it (text or json):</source>
+        <translation>Tasa anual de una serie de pagos, tal como la declara un prestamista (text o json):</translation>
+    </message>
+    <message>
+        <source>the advances and payments in FILE (- for standard
+input): {&quot;method&quot;:&quot;us&quot; or &quot;eu&quot;, &quot;advances&quot;:[{&quot;amount&quot;:
+&quot;5000.00&quot;,&quot;date&quot;:&quot;1978-01-10&quot;}], &quot;payments&quot;:[{&quot;amount&quot;:
+&quot;230.00&quot;,&quot;count&quot;:24,&quot;first&quot;:&quot;1978-02-10&quot;,&quot;every&quot;:
+&quot;month&quot;}]}; every is month, half-month, week, 2 weeks,
+4 weeks, quarter, 2 months or year. json: {&quot;apr&quot;:
+&quot;9.686&quot;} ({&quot;aprc&quot;:...} with eu, null for no rate);
+text: the rate in percent. A file that cannot be read
+exits with status 2, a stream without a rate with 3.</source>
+        <translation>los importes entregados y los pagos de FILE (- para la entrada estándar):
+{&quot;method&quot;:&quot;us&quot; o &quot;eu&quot;, &quot;advances&quot;:[{&quot;amount&quot;:
+&quot;5000.00&quot;,&quot;date&quot;:&quot;1978-01-10&quot;}], &quot;payments&quot;:[{&quot;amount&quot;:
+&quot;230.00&quot;,&quot;count&quot;:24,&quot;first&quot;:&quot;1978-02-10&quot;,&quot;every&quot;:
+&quot;month&quot;}]}; every es month, half-month, week, 2 weeks,
+4 weeks, quarter, 2 months o year. json: {&quot;apr&quot;: &quot;9.686&quot;} ({&quot;aprc&quot;:...} con eu, null sin tipo); text: el tipo en porcentaje. Un archivo que no se puede leer termina con el estado 2, una serie sin tipo con 3.</translation>
+    </message>
+    <message>
+        <source>Each mode uses three of the values and two of the increments: payment uses
+loan, term, rate; loan uses payment, term, rate; rate uses loan, term,
+payment; term uses loan, rate, payment. Options take &quot;--name value&quot; or
+&quot;--name=value&quot;; numbers are written with a point (8.75), whatever the locale.</source>
+        <translation>Cada modo usa tres de los valores y dos de los incrementos: payment usa loan, term, rate; loan usa payment, term, rate; rate usa loan, term, payment; term usa loan, rate, payment. Las opciones se escriben &quot;--name value&quot; o &quot;--name=value&quot;; los números se escriben con punto (8.75), sea cual sea la configuración regional.</translation>
+    </message>
+    <message>
+        <source>After a calculation or conversion error the text, CSV and JSON forms still
+show the grid as far as the table was built (nothing for pdf).</source>
+        <translation>Tras un error de cálculo o de conversión, las formas text, CSV y JSON siguen mostrando la tabla hasta donde se construyó (nada para pdf).</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success; 1 the output could not be written; 2 usage error
+(also a bad --cell, month or amount, and pdf with --compare; with --batch an
+input that cannot be read or a header column that is no loan key);
+3 calculation error (no valid results for these inputs) or a schedule that
+cannot be built (its reason on standard error); 4 conversion error (for
+example a term that is not a whole number); 5 with --batch, some lines
+failed (each with its reason).</source>
+        <translation>Estado de salida: 0&#xa0;éxito; 1&#xa0;no se pudo escribir la salida; 2&#xa0;error de uso (también una --cell, un mes o un importe no válidos, y pdf con --compare; con --batch una entrada que no se puede leer o una columna de cabecera que no es una clave del préstamo); 3&#xa0;error de cálculo (ningún resultado válido para estos datos) o un cuadro de amortización que no se puede construir (su motivo en la salida de error); 4&#xa0;error de conversión (por ejemplo un plazo que no es un número entero); 5&#xa0;con --batch, algunas líneas fallaron (cada una con su motivo).</translation>
+    </message>
+</context>
+<context>
+    <name>vn::ChartOptions</name>
+    <message>
+        <source>--apr-of takes only --format, --output and --regional, not %1</source>
+        <extracomment>%1: the option&apos;s name (not translated).</extracomment>
+        <translation>--apr-of solo admite --format, --output y --regional, no %1</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <extracomment>%1: the option&apos;s name (not translated).</extracomment>
+        <translation>la opción %1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>option --apr-of needs a file name (- for standard input)</source>
+        <translation>la opción --apr-of necesita un nombre de archivo (- para la entrada estándar)</translation>
+    </message>
+    <message>
+        <source>option --format: &apos;%2&apos; is not one of text, json with --apr-of</source>
+        <extracomment>%2: the value given (not translated).</extracomment>
+        <translation>opción --format: &apos;%2&apos; no es ninguno de text, json con --apr-of</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not one of %3</source>
+        <extracomment>%1: the option&apos;s name; %2: the value given; %3: the values it takes (none translated).</extracomment>
+        <translation>opción %1: &apos;%2&apos; no es ninguno de %3</translation>
+    </message>
+    <message>
+        <source>option --output needs a file name</source>
+        <translation>la opción --output necesita un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>--keep needs --compare</source>
+        <translation>--keep necesita --compare</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not a number (write it with a point, e.g. 8.75)</source>
+        <extracomment>%1: the option&apos;s name; %2: the value given (neither translated).</extracomment>
+        <translation>opción %1: &apos;%2&apos; no es un número (escríbalo con punto, p. ej. 8.75)</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not a 32-bit whole number</source>
+        <translation>opción %1: &apos;%2&apos; no es un número entero de 32 bits</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not COLUMN,ROW with a column 1 to 7 and a row 1 to 11</source>
+        <translation>opción %1: &apos;%2&apos; no es COLUMN,ROW con una columna de 1 a 7 y una fila de 1 a 11</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not a date written YYYY-MM-DD or a month written YYYY-MM (e.g. 2027-01)</source>
+        <translation>opción %1: &apos;%2&apos; no es una fecha escrita YYYY-MM-DD ni un mes escrito YYYY-MM (p. ej. 2027-01)</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not AMOUNT or AMOUNT@PAYMENT (amount at least 0, payment from 1)</source>
+        <translation>opción %1: &apos;%2&apos; no es AMOUNT ni AMOUNT@PAYMENT (importe de al menos 0, cuota desde 1)</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not AMOUNT@PAYMENT (amount at least 0, payment from 1)</source>
+        <translation>opción %1: &apos;%2&apos; no es AMOUNT@PAYMENT (importe de al menos 0, cuota desde 1)</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not a number of at least 0 (write it with a point)</source>
+        <translation>opción %1: &apos;%2&apos; no es un número de al menos 0 (escríbalo con punto)</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not a whole number of years of at least 1</source>
+        <translation>opción %1: &apos;%2&apos; no es un número entero de años de al menos 1</translation>
+    </message>
+    <message>
+        <source>option --batch needs a file name (- for standard input)</source>
+        <translation>la opción --batch necesita un nombre de archivo (- para la entrada estándar)</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not a whole number of at least 1</source>
+        <translation>opción %1: &apos;%2&apos; no es un número entero de al menos 1</translation>
+    </message>
+    <message>
+        <source>%1 needs --batch</source>
+        <extracomment>%1: the option&apos;s name (not translated).</extracomment>
+        <translation>%1 necesita --batch</translation>
+    </message>
+    <message>
+        <source>--schedule cannot be combined with --batch</source>
+        <translation>--schedule no se puede combinar con --batch</translation>
+    </message>
+    <message>
+        <source>--compare cannot be combined with --batch</source>
+        <translation>--compare no se puede combinar con --batch</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined with --batch: give it as a column or key of the input</source>
+        <extracomment>%1: the option&apos;s name (not translated); a column or key: of the batch&apos;s CSV or JSON input.</extracomment>
+        <translation>%1 no se puede combinar con --batch: indíquelo como columna o clave de la entrada</translation>
+    </message>
+    <message>
+        <source>--batch writes --format csv or json</source>
+        <translation>--batch escribe --format csv o json</translation>
+    </message>
+    <message>
+        <source>--yearly needs --schedule (with --batch, use --rows yearly)</source>
+        <translation>--yearly necesita --schedule (con --batch, use --rows yearly)</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not a date written YYYY-MM-DD</source>
+        <translation>opción %1: &apos;%2&apos; no es una fecha escrita YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not a whole number of payments of at least 1</source>
+        <translation>opción %1: &apos;%2&apos; no es un número entero de cuotas de al menos 1</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not PERCENT@PAYMENT (rate at least 0, payment from 1)</source>
+        <translation>opción %1: &apos;%2&apos; no es PERCENT@PAYMENT (tipo de al menos 0, cuota desde 1)</translation>
+    </message>
+    <message>
+        <source>option %1: %3</source>
+        <extracomment>%1: the option&apos;s name; %3: why its terms are refused, in English.</extracomment>
+        <translation>opción %1: %3</translation>
+    </message>
+    <message>
+        <source>%1 needs --schedule or --compare</source>
+        <translation>%1 necesita --schedule o --compare</translation>
+    </message>
+    <message>
+        <source>--schedule and --compare cannot be combined</source>
+        <translation>--schedule y --compare no se pueden combinar</translation>
+    </message>
+    <message>
+        <source>%1 needs --schedule</source>
+        <translation>%1 necesita --schedule</translation>
+    </message>
+    <message>
+        <source>--format pdf is not available with --compare (use text, csv or json)</source>
+        <translation>--format pdf no está disponible con --compare (use text, csv o json)</translation>
+    </message>
+    <message>
+        <source>--format pdf needs --output FILE</source>
+        <translation>--format pdf necesita --output FILE</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <extracomment>%1: what was typed, as it is.</extracomment>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <extracomment>%1: what was typed, as it is: a word that is no option nor an option&apos;s value.</extracomment>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option --compare: %1: &apos;%2&apos; is not one of %3</source>
+        <extracomment>%1: the name of a field of --compare; %2: its value; %3: the values it takes (none translated).</extracomment>
+        <translation>opción --compare: %1: &apos;%2&apos; no es ninguno de %3</translation>
+    </message>
+    <message>
+        <source>option --compare: %1 is given twice</source>
+        <extracomment>%1: the name of a field of --compare (not translated).</extracomment>
+        <translation>opción --compare: %1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>option --compare: &apos;%1&apos; is not NAME=VALUE</source>
+        <extracomment>%1: the name of a field of --compare (not translated); NAME=VALUE stays as it is.</extracomment>
+        <translation>opción --compare: &apos;%1&apos; no es NAME=VALUE</translation>
+    </message>
+    <message>
+        <source>option --compare: %1: &apos;%2&apos; is not a number of at least 0 written with a point</source>
+        <extracomment>%1: the name of a field of --compare; %2: its value (neither translated).</extracomment>
+        <translation>opción --compare: %1: &apos;%2&apos; no es un número de al menos 0 escrito con punto</translation>
+    </message>
+    <message>
+        <source>option --compare: %1: &apos;%2&apos; is not a whole number of months of at least 1</source>
+        <translation>opción --compare: %1: &apos;%2&apos; no es un número entero de meses de al menos 1</translation>
+    </message>
+    <message>
+        <source>option --compare: %1: &apos;%2&apos; is not a whole number of payments (0: none)</source>
+        <translation>opción --compare: %1: &apos;%2&apos; no es un número entero de cuotas (0: ninguna)</translation>
+    </message>
+    <message>
+        <source>option --compare: %1: &apos;%2&apos; is not PERCENT@PAYMENT;... (rate at least 0, payment from 1; empty for none)</source>
+        <translation>opción --compare: %1: &apos;%2&apos; no es PERCENT@PAYMENT;... (tipo de al menos 0, cuota desde 1; vacío para ninguno)</translation>
+    </message>
+    <message>
+        <source>option --compare: %1: &apos;%2&apos; is not yes or no</source>
+        <extracomment>%1: the name of a field of --compare; %2: its value; yes and no stay as they are.</extracomment>
+        <translation>opción --compare: %1: &apos;%2&apos; no es yes ni no</translation>
+    </message>
+    <message>
+        <source>option --compare: %1: &apos;%2&apos; %3</source>
+        <extracomment>%1: the name of a field of --compare; %2: its value; %3: why the terms are refused, in English.</extracomment>
+        <translation>opción --compare: %1: &apos;%2&apos; %3</translation>
+    </message>
+    <message>
+        <source>option --compare: unknown field &apos;%1&apos; (%3)</source>
+        <extracomment>%1: the name typed; %3: the names --compare takes (neither translated).</extracomment>
+        <translation>opción --compare: campo desconocido &apos;%1&apos; (%3)</translation>
+    </message>
+    <message>
+        <source>option --compare: no fields given (for example rate=8.25,points=2)</source>
+        <translation>opción --compare: no se indica ningún campo (por ejemplo rate=8.25,points=2)</translation>
+    </message>
+    <message>
+        <source>Try &apos;varnello-chart --help&apos; for more information.</source>
+        <translation>Pruebe &apos;varnello-chart --help&apos; para más información.</translation>
+    </message>
+    <message>
+        <source>--format pdf is not available here</source>
+        <translation>--format pdf no está disponible aquí</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened</source>
+        <extracomment>%1: the scenario file&apos;s name.</extracomment>
+        <translation>%1: no se puede abrir</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read</source>
+        <extracomment>%1: the scenario file&apos;s name.</extracomment>
+        <translation>%1: no se puede leer</translation>
+    </message>
+    <message>
+        <source>%1: key &quot;firstPayment&quot;: the chart tool dates payments from the 1st of a month</source>
+        <extracomment>%1: the scenario file&apos;s name; &quot;firstPayment&quot; is a key of the file (not translated).</extracomment>
+        <translation>%1: clave &quot;firstPayment&quot;: la herramienta de tablas fecha los pagos desde el día 1 de un mes</translation>
+    </message>
 </context>
 <context>
     <name>vn::Compare</name>
@@ -508,6 +1114,132 @@ Vuelva a intentarlo con valores razonables.</translation>
     <message>
         <source>Other charges</source>
         <translation>Otros gastos</translation>
+    </message>
+    <message>
+        <source>Over the whole term, offer A costs %1 less.</source>
+        <translation>En todo el plazo, la oferta A cuesta %1 menos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Over %n year(s), offer A costs %1 less.</source>
+        <translation>
+            <numerusform>En %n año, la oferta A cuesta %1 menos.</numerusform>
+            <numerusform>En %n años, la oferta A cuesta %1 menos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Over the whole term, offer B costs %1 less.</source>
+        <translation>En todo el plazo, la oferta B cuesta %1 menos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Over %n year(s), offer B costs %1 less.</source>
+        <translation>
+            <numerusform>En %n año, la oferta B cuesta %1 menos.</numerusform>
+            <numerusform>En %n años, la oferta B cuesta %1 menos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <extracomment>The term: %n months (a numeral).</extracomment>
+        <translation>
+            <numerusform>%n mes</numerusform>
+            <numerusform>%n meses</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <extracomment>Row caption of the chart tool&apos;s comparison: the term of each offer.</extracomment>
+        <translation>Plazo</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <extracomment>Row caption of the chart tool&apos;s comparison: each offer&apos;s other charges.</extracomment>
+        <translation>Gastos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cost over %n years</source>
+        <extracomment>Row caption: each offer&apos;s cost over the %n years it is kept (a numeral).</extracomment>
+        <translation>
+            <numerusform>Coste en %n año</numerusform>
+            <numerusform>Coste en %n años</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Comparison of two offers on a loan of %1</source>
+        <translation>Comparación de dos ofertas para un préstamo de %1</translation>
+    </message>
+    <message>
+        <source>month %1 (offer %2&apos;s payment %3)</source>
+        <extracomment>A moment: %1 months from the loan (a number with one decimal), %2 the offer (A or B), %3 its payment&apos;s number.</extracomment>
+        <translation>el mes %1 (cuota %3 de la oferta %2)</translation>
+    </message>
+    <message>
+        <source>month %1 (offer %2&apos;s payment %3, %4)</source>
+        <extracomment>A moment as above; %4: the payment&apos;s date.</extracomment>
+        <translation>el mes %1 (cuota %3 de la oferta %2, %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break-even: none within the %n year(s) kept.</source>
+        <extracomment>%n: the years the offers are kept (a numeral).</extracomment>
+        <translation>
+            <numerusform>Punto de equilibrio: ninguno en el %n año de tenencia.</numerusform>
+            <numerusform>Punto de equilibrio: ninguno en los %n años de tenencia.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Break-even: none within the term.</source>
+        <translation>Punto de equilibrio: ninguno en el plazo.</translation>
+    </message>
+    <message>
+        <source>Break-even: from payment %1 on, offer B has cost no more than offer A.</source>
+        <extracomment>%1: the payment&apos;s number.</extracomment>
+        <translation>Punto de equilibrio: desde la cuota %1, la oferta B no ha costado más que la oferta A.</translation>
+    </message>
+    <message>
+        <source>Break-even: from %1 on, offer B has cost no more than offer A.</source>
+        <extracomment>%1: a moment, &quot;month 26.3 (offer B&apos;s payment 57)&quot;.</extracomment>
+        <translation>Punto de equilibrio: desde %1, la oferta B no ha costado más que la oferta A.</translation>
+    </message>
+    <message>
+        <source>Offer B had cost no more than offer A from payment %1, but cost more again from payment %2.</source>
+        <extracomment>%1 and %2: payments&apos; numbers.</extracomment>
+        <translation>La oferta B no costaba más que la oferta A desde la cuota %1, pero de nuevo más desde la cuota %2.</translation>
+    </message>
+    <message>
+        <source>Offer B had cost no more than offer A from %1, but cost more again from %2.</source>
+        <extracomment>%1 and %2: moments, &quot;month 26.3 (offer B&apos;s payment 57)&quot;.</extracomment>
+        <translation>La oferta B no costaba más que la oferta A desde %1, pero de nuevo más desde %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Simple payback: %n months of the lower payments repay the lower-rate offer&apos;s extra charges.</source>
+        <translation>
+            <numerusform>Recuperación simple: %n mes de cuotas más bajas devuelve los gastos adicionales de la oferta de tipo más bajo.</numerusform>
+            <numerusform>Recuperación simple: %n meses de cuotas más bajas devuelven los gastos adicionales de la oferta de tipo más bajo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Simple payback: %n months of the lower payment repay the lower-rate offer&apos;s extra charges.</source>
+        <translation>
+            <numerusform>Recuperación simple: %n mes de la cuota más baja devuelve los gastos adicionales de la oferta de tipo más bajo.</numerusform>
+            <numerusform>Recuperación simple: %n meses de la cuota más baja devuelven los gastos adicionales de la oferta de tipo más bajo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Simple payback: none within the term.</source>
+        <translation>Recuperación simple: ninguna en el plazo.</translation>
+    </message>
+    <message>
+        <source>Simple payback: none (equal rates, or no lower payment).</source>
+        <translation>Recuperación simple: ninguna (tipos iguales o ninguna cuota más baja).</translation>
+    </message>
+    <message>
+        <source>APRC</source>
+        <extracomment>Row caption: the annual percentage rate of charge (EU rule).</extracomment>
+        <translation>TAE</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <extracomment>Row caption: the annual percentage rate (US rule).</extracomment>
+        <translation>Tasa anual (APR)</translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1843,87 @@ Vuelva a intentarlo con valores razonables.</translation>
     <message>
         <source>The cost of credit is that of the schedule without extra payments.</source>
         <translation>El coste del crédito es el del cuadro sin pagos extra.</translation>
+    </message>
+    <message>
+        <source>monthly</source>
+        <extracomment>A frequency of payments in a summary line: &quot;12 (monthly, compounding monthly, day count 30/360)&quot;.</extracomment>
+        <translation>mensual</translation>
+    </message>
+    <message>
+        <source>semi-monthly</source>
+        <translation>quincenal</translation>
+    </message>
+    <message>
+        <source>biweekly</source>
+        <translation>cada dos semanas</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>semanal</translation>
+    </message>
+    <message>
+        <source>four-weekly</source>
+        <translation>cada cuatro semanas</translation>
+    </message>
+    <message>
+        <source>quarterly</source>
+        <translation>trimestral</translation>
+    </message>
+    <message>
+        <source>accelerated-biweekly</source>
+        <translation>acelerado cada dos semanas</translation>
+    </message>
+    <message>
+        <source>accelerated-weekly</source>
+        <translation>acelerado semanal</translation>
+    </message>
+    <message>
+        <source>compounding payment</source>
+        <extracomment>How often interest is compounded; &quot;payment&quot;: as often as the payments are made.</extracomment>
+        <translation>capitalización con la frecuencia de los pagos</translation>
+    </message>
+    <message>
+        <source>compounding monthly</source>
+        <translation>capitalización mensual</translation>
+    </message>
+    <message>
+        <source>compounding semi-annual</source>
+        <translation>capitalización semestral</translation>
+    </message>
+    <message>
+        <source>compounding annual</source>
+        <translation>capitalización anual</translation>
+    </message>
+    <message>
+        <source>day count 30/360</source>
+        <extracomment>The day count convention of the interest of odd days.</extracomment>
+        <translation>cómputo de días 30/360</translation>
+    </message>
+    <message>
+        <source>day count actual/365</source>
+        <translation>cómputo de días real/365</translation>
+    </message>
+    <message>
+        <source>day count actual/actual</source>
+        <translation>cómputo de días real/real</translation>
+    </message>
+    <message>
+        <source>%1 with payment %2 (%3)</source>
+        <translation>%1 con el pago %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 with payment %2</source>
+        <translation>%1 con el pago %2</translation>
+    </message>
+    <message>
+        <source>payments 1 to %1, %2 first</source>
+        <extracomment>%1: the last interest-only payment&apos;s number; %2: the first payment&apos;s amount.</extracomment>
+        <translation>pagos 1 a %1, primero %2</translation>
+    </message>
+    <message>
+        <source>%1 from payment %2</source>
+        <extracomment>%1: the new rate; %2: the payment it applies from.</extracomment>
+        <translation>%1 desde el pago %2</translation>
     </message>
 </context>
 <context>

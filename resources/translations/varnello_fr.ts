@@ -121,6 +121,612 @@ Veuillez réessayer avec des valeurs raisonnables.</translation>
         <source>Annual Percentage Rate: %1</source>
         <translation>Taux annuel (APR)&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>standard input</source>
+        <translation>entrée standard</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <extracomment>%1: the file&apos;s name, or &quot;standard input&quot;.</extracomment>
+        <translation>impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>no rate: the payments do not exceed the advances</source>
+        <translation>aucun taux&#xa0;: les paiements ne dépassent pas les montants versés</translation>
+    </message>
+    <message>
+        <source>no rate: the rate would be 10^12 % or more</source>
+        <translation>aucun taux&#xa0;: le taux serait de 10^12 % ou plus</translation>
+    </message>
+    <message>
+        <source>no rate: no positive rate balances the payments with the advances</source>
+        <translation>aucun taux&#xa0;: aucun taux positif n&apos;équilibre les paiements et les montants versés</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <extracomment>%1: the file&apos;s name.</extracomment>
+        <translation>impossible d&apos;écrire %1</translation>
+    </message>
+</context>
+<context>
+    <name>vn::ChartHelp</name>
+    <message>
+        <source>Usage: varnello-chart [OPTION]...</source>
+        <extracomment>The first line of --help; the program&apos;s name and [OPTION] stay as they are.</extracomment>
+        <translation>Utilisation&#xa0;: varnello-chart [OPTION]...</translation>
+    </message>
+    <message>
+        <source>Print one of the four loan tables: 7 columns by 11 rows of values around the
+entered inputs, stepped by the chosen increments.</source>
+        <translation>Affiche l&apos;un des quatre tableaux de prêt&#xa0;: 7 colonnes sur 11 lignes de valeurs autour des valeurs saisies, selon les pas choisis.</translation>
+    </message>
+    <message>
+        <source>payment (0, default): monthly payments by loan and rate
+loan (1): loan amounts by payment and rate
+rate (2): interest rates by loan and payment
+term (3): terms in months by loan and payment</source>
+        <translation>payment (0, par défaut)&#xa0;: mensualités par prêt et taux
+loan (1)&#xa0;: montants de prêt par mensualité et taux
+rate (2)&#xa0;: taux d&apos;intérêt par prêt et mensualité
+term (3)&#xa0;: durées en mois par prêt et mensualité</translation>
+    </message>
+    <message>
+        <source>loan amount (default 100000)</source>
+        <translation>montant du prêt (par défaut 100000)</translation>
+    </message>
+    <message>
+        <source>term in whole months (default 360; 360.5 is refused)</source>
+        <translation>durée en mois entiers (par défaut 360&#xa0;; 360.5 est refusé)</translation>
+    </message>
+    <message>
+        <source>annual interest rate in percent (default 8.75)</source>
+        <translation>taux d&apos;intérêt annuel en pour cent (par défaut 8.75)</translation>
+    </message>
+    <message>
+        <source>monthly payment (default 786.7)</source>
+        <translation>mensualité (par défaut 786.7)</translation>
+    </message>
+    <message>
+        <source>loan increment: 0 $100, 1 $250, 2 $500, 3 $1000
+(default), 4 $2000, 5 $2500, 6 $3000, 7 $4000, 8 $5000</source>
+        <translation>pas des prêts&#xa0;: 0 $100, 1 $250, 2 $500, 3 $1000
+(par défaut), 4 $2000, 5 $2500, 6 $3000, 7 $4000, 8 $5000</translation>
+    </message>
+    <message>
+        <source>rate increment: 0 1/8%, 1 1/4%, 2 3/8%, 3 1/2%
+(default), 4 5/8%, 5 3/4%, 6 7/8%, 7 1%</source>
+        <translation>pas des taux&#xa0;: 0 1/8%, 1 1/4%, 2 3/8%, 3 1/2%
+(par défaut), 4 5/8%, 5 3/4%, 6 7/8%, 7 1%</translation>
+    </message>
+    <message>
+        <source>payment increment: 0 $10, 1 $25, 2 $50, 3 $75 (default),
+4 $100, 5 $125, 6 $150, 7 $175, 8 $200
+Any other index is a step of 0: the axis repeats its
+centre value.</source>
+        <translation>pas des mensualités&#xa0;: 0 $10, 1 $25, 2 $50, 3 $75
+(par défaut), 4 $100, 5 $125, 6 $150, 7 $175, 8 $200
+Tout autre indice est un pas de 0&#xa0;: l&apos;axe répète sa valeur centrale.</translation>
+    </message>
+    <message>
+        <source>number and currency texts: United States settings, or
+the system locale (default; United States where the
+locale names no currency, as C and POSIX)</source>
+        <translation>nombres et montants&#xa0;: réglages des États-Unis, ou les paramètres régionaux du système (par défaut&#xa0;; ceux des États-Unis quand ils ne nomment aucune devise, comme C et POSIX)</translation>
+    </message>
+    <message>
+        <source>text (default): an aligned chart with its title
+csv: the 12 x 8 grid cells, RFC 4180 quoting
+json: {&quot;mode&quot;, &quot;cells&quot;, &quot;loanStepText&quot;, &quot;rateStepText&quot;,
+&quot;paymentStepText&quot;} and &quot;error&quot; (&quot;math&quot; or &quot;conversion&quot;)
+pdf: the one-page payment chart (needs --output),
+drawn by varnello-chart-pdf from the install; with
+--schedule the schedule&apos;s pages and its chart</source>
+        <translation>text (par défaut)&#xa0;: un tableau aligné avec son titre
+csv&#xa0;: les 12 x 8 cellules du tableau, guillemets selon la RFC 4180
+json&#xa0;: {&quot;mode&quot;, &quot;cells&quot;, &quot;loanStepText&quot;, &quot;rateStepText&quot;, &quot;paymentStepText&quot;} et &quot;error&quot; (&quot;math&quot; ou &quot;conversion&quot;)
+pdf&#xa0;: le tableau des mensualités sur une page (demande --output), dessiné par varnello-chart-pdf de l&apos;installation&#xa0;; avec --schedule les pages du tableau d&apos;amortissement et son graphique</translation>
+    </message>
+    <message>
+        <source>write to FILE instead of standard output</source>
+        <translation>écrire dans FILE au lieu de la sortie standard</translation>
+    </message>
+    <message>
+        <source>take a scenario file saved by the program (*.varnello)
+as options: each key as the option of its name, at
+this place (options after it win); its offer B gives
+way to a typed --schedule</source>
+        <translation>prendre un fichier de scénario enregistré par le programme (*.varnello) comme options&#xa0;: chaque clé comme l&apos;option de son nom, à cet endroit (les options suivantes l&apos;emportent)&#xa0;; son offre B cède la place à un --schedule saisi</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>afficher cette aide</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>afficher la version et quitter</translation>
+    </message>
+    <message>
+        <source>Repayment schedule of one grid cell, exact to the cent (text, csv, json or pdf):</source>
+        <translation>Tableau d&apos;amortissement d&apos;une cellule, au centime près (text, csv, json ou pdf)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>the schedule of the loan that a cell of the chosen
+mode fixes, instead of the chart</source>
+        <translation>le tableau d&apos;amortissement du prêt que fixe une cellule du mode choisi, au lieu du tableau des valeurs</translation>
+    </message>
+    <message>
+        <source>the cell: column 1 to 7, row 1 to 11 (default 4,6, the
+centre); in term mode the loan has no fixed term</source>
+        <translation>la cellule&#xa0;: colonne 1 à 7, ligne 1 à 11 (par défaut 4,6, le centre)&#xa0;; en mode term le prêt n&apos;a pas de durée fixe</translation>
+    </message>
+    <message>
+        <source>one row per loan year, or per calendar year with
+--first-payment</source>
+        <translation>une ligne par année du prêt, ou par année civile avec --first-payment</translation>
+    </message>
+    <message>
+        <source>date the payments, the first on that day (YYYY-MM: the
+1st of that month)</source>
+        <translation>dater les paiements, le premier à ce jour (YYYY-MM&#xa0;: le 1er de ce mois)</translation>
+    </message>
+    <message>
+        <source>round the cell&apos;s payment to the cent (default nearest)</source>
+        <translation>arrondir la mensualité de la cellule au centime (par défaut nearest)</translation>
+    </message>
+    <message>
+        <source>add AMOUNT to every payment from payment N (default 1)</source>
+        <translation>ajouter AMOUNT à chaque paiement à partir du paiement N (par défaut 1)</translation>
+    </message>
+    <message>
+        <source>add AMOUNT once, to payment N</source>
+        <translation>ajouter AMOUNT une fois, au paiement N</translation>
+    </message>
+    <message>
+        <source>points paid up front, percent of the loan; with
+--fees AMOUNT (other prepaid charges) the summary adds
+the Annual Percentage Rate, Finance Charge, Amount
+Financed and Total of Payments (of the schedule
+without extras)</source>
+        <translation>points payés d&apos;avance, en pour cent du prêt&#xa0;; avec --fees AMOUNT (autres frais initiaux) le résumé ajoute le taux annuel effectif global, le coût du crédit, le montant financé et le total des paiements (du tableau sans versements supplémentaires)</translation>
+    </message>
+    <message>
+        <source>the cost of credit as the United States APR (default)
+or the European APRC, of the schedule&apos;s dated
+payments (with --schedule or --compare); json gives
+&quot;aprc&quot; in place of &quot;apr&quot;, text says APRC</source>
+        <translation>le coût du crédit comme APR des États-Unis (par défaut) ou comme TAEG européen, des paiements datés du tableau (avec --schedule ou --compare)&#xa0;; json donne &quot;aprc&quot; au lieu de &quot;apr&quot;, text indique le TAEG</translation>
+    </message>
+    <message>
+        <source>Loan terms (with --schedule or --compare; the term stays in months):</source>
+        <translation>Conditions du prêt (avec --schedule ou --compare&#xa0;; la durée reste en mois)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>monthly (default), semi-monthly, biweekly, weekly,
+four-weekly, quarterly, accelerated-biweekly,
+accelerated-weekly</source>
+        <translation>monthly (par défaut), semi-monthly, biweekly, weekly,
+four-weekly, quarterly, accelerated-biweekly,
+accelerated-weekly</translation>
+    </message>
+    <message>
+        <source>payment (default: as often as the payments), monthly,
+semi-annual, annual</source>
+        <translation>payment (par défaut&#xa0;: aussi souvent que les paiements), monthly, semi-annual, annual</translation>
+    </message>
+    <message>
+        <source>when the money is advanced; with --first-payment the
+days before the first regular period are odd days</source>
+        <translation>quand les fonds sont versés&#xa0;; avec --first-payment les jours avant la première période régulière sont des jours intercalaires</translation>
+    </message>
+    <message>
+        <source>30/360 (default), actual/365, actual/actual</source>
+        <translation>30/360 (par défaut), actual/365, actual/actual</translation>
+    </message>
+    <message>
+        <source>the odd days&apos; interest in the first payment (default)
+or paid at closing</source>
+        <translation>les intérêts intercalaires dans la première échéance (par défaut) ou payés à la signature</translation>
+    </message>
+    <message>
+        <source>the loan falls due with payment N</source>
+        <translation>le prêt arrive à échéance au paiement N</translation>
+    </message>
+    <message>
+        <source>the first K payments pay only the interest</source>
+        <translation>les K premiers paiements ne paient que les intérêts</translation>
+    </message>
+    <message>
+        <source>the annual rate from payment N (repeatable); the
+payment is recomputed over the payments left</source>
+        <translation>le taux annuel à partir du paiement N (répétable)&#xa0;; la mensualité est recalculée sur les paiements restants</translation>
+    </message>
+    <message>
+        <source>at a rate change the payment stays and the term moves</source>
+        <translation>lors d&apos;un changement de taux la mensualité reste et la durée change</translation>
+    </message>
+    <message>
+        <source>an extra payment shortens the term (default) or
+lowers the payment</source>
+        <translation>un versement supplémentaire raccourcit la durée (par défaut) ou baisse la mensualité</translation>
+    </message>
+    <message>
+        <source>With any of them json adds the terms, &quot;paymentsPerYear&quot;, &quot;rate&quot; on rows
+where it changes and &quot;highestPayment&quot;; terms that do not fit the loan (a
+rate change after the last payment, a balloon past the term) exit 2.</source>
+        <translation>Avec l&apos;une d&apos;elles json ajoute les conditions, &quot;paymentsPerYear&quot;, &quot;rate&quot; sur les lignes où il change et &quot;highestPayment&quot;&#xa0;; des conditions qui ne conviennent pas au prêt (un changement de taux après le dernier paiement, un paiement final au-delà de la durée) sortent avec le statut 2.</translation>
+    </message>
+    <message>
+        <source>csv: n,date,payment,interest,principal,extra,paid,balance and a total row;
+json:
+{&quot;inputs&quot;, &quot;payment&quot;, &quot;rows&quot;, &quot;totals&quot;} and &quot;saved&quot; with extras, &quot;apr&quot;,
+&quot;financeCharge&quot;, &quot;amountFinanced&quot;, &quot;totalOfPayments&quot; with points or fees.
+Amounts in csv and json are plain decimals with a point, whatever the locale.
+pdf: the Schedule window&apos;s document, every row with the summary (with
+--yearly the yearly table), then the chart page.</source>
+        <translation>csv&#xa0;: n,date,payment,interest,principal,extra,paid,balance et une ligne de total&#xa0;;
+json&#xa0;: {&quot;inputs&quot;, &quot;payment&quot;, &quot;rows&quot;, &quot;totals&quot;} et &quot;saved&quot; avec des versements supplémentaires, &quot;apr&quot;, &quot;financeCharge&quot;, &quot;amountFinanced&quot;, &quot;totalOfPayments&quot; avec des points ou des frais.
+Les montants en csv et json sont des décimaux simples avec un point, quels que soient les paramètres régionaux.
+pdf&#xa0;: le document de la fenêtre Tableau d&apos;amortissement, chaque ligne avec le résumé (avec --yearly le tableau annuel), puis la page du graphique.</translation>
+    </message>
+    <message>
+        <source>Comparison of two offers (text, csv or json):</source>
+        <translation>Comparaison de deux offres (text, csv ou json)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>offer B against offer A: A is the --loan, --rate and
+--term with the formula&apos;s payment in whole cents (and
+--points, --fees and the loan terms); B takes FIELDS,
+a comma-separated list of rate=PERCENT, points=P,
+fees=AMOUNT, term=MONTHS and its own loan terms:
+frequency=F, compounding=C, balloon-at=N,
+interest-only=K (0: none), rate-change=PERCENT@N;...
+(changes separated by &quot;;&quot;, empty for none),
+keep-payment[=yes|no], arm=fixed:F/every:E/index:I/
+margin:M/first-cap:C1/cap:C/lifetime-cap:L[/floor:R]
+(the --arm terms with &quot;:&quot; and &quot;/&quot;; none for no ARM),
+extras=shorten|lower-payment; the rest from A</source>
+        <translation>l&apos;offre B contre l&apos;offre A&#xa0;: A est --loan, --rate et --term avec la mensualité de la formule en centimes entiers (et --points, --fees et les conditions du prêt)&#xa0;; B prend FIELDS, une liste séparée par des virgules de rate=PERCENT, points=P, fees=AMOUNT, term=MONTHS et de ses propres conditions de prêt&#xa0;:
+frequency=F, compounding=C, balloon-at=N,
+interest-only=K (0&#xa0;: aucun), rate-change=PERCENT@N;...
+(changements séparés par &quot;;&quot;, vide pour aucun),
+keep-payment[=yes|no], arm=fixed:F/every:E/index:I/
+margin:M/first-cap:C1/cap:C/lifetime-cap:L[/floor:R]
+(les conditions de --arm avec &quot;:&quot; et &quot;/&quot;&#xa0;; none pour aucun taux variable),
+extras=shorten|lower-payment&#xa0;; le reste vient de A</translation>
+    </message>
+    <message>
+        <source>also the cost of each offer over YEARS years (what is
+paid in them and what is owed then); the comparison
+runs over them (else over the longer term)</source>
+        <translation>aussi le coût de chaque offre sur YEARS ans (ce qui est payé pendant ces années et ce qui reste dû ensuite)&#xa0;; la comparaison porte sur elles (sinon sur la durée la plus longue)</translation>
+    </message>
+    <message>
+        <source>The costs are compared at every moment either offer pays, counted from the
+loan. Break-even is the first moment from which B costs no more than A at
+every moment to the comparison&apos;s end: a payment number when both offers pay
+at one frequency, else a month from the loan with the payment made then; an
+earlier stretch where B cost no more is told as a crossing, and the offer
+that is cheaper at the end is named. Simple payback counts payments, or
+months when the frequencies differ.</source>
+        <translation>Les coûts sont comparés à chaque moment où l&apos;une des offres paie, comptés à partir du prêt. Le seuil de rentabilité est le premier moment à partir duquel B ne coûte pas plus que A à chaque moment jusqu&apos;à la fin de la comparaison&#xa0;: un numéro de paiement quand les deux offres paient à la même fréquence, sinon un mois depuis le prêt avec le paiement fait alors&#xa0;; une période antérieure où B ne coûtait pas plus est signalée comme un croisement, et l&apos;offre la moins chère à la fin est nommée. Le retour simple compte des paiements, ou des mois quand les fréquences diffèrent.</translation>
+    </message>
+    <message>
+        <source>json: {&quot;a&quot;:{&quot;payment&quot;, &quot;finalPayment&quot;, &quot;interest&quot;, &quot;financeCharge&quot;, &quot;apr&quot;},
+&quot;b&quot;:{...}, &quot;breakEven&quot;, &quot;simplePayback&quot;, &quot;cheaper&quot; (&quot;a&quot;, &quot;b&quot; or &quot;same&quot;),
+&quot;crossing&quot; ({&quot;noDearerFrom&quot;, &quot;dearerAgainAt&quot;})} (null where there is none)
+and &quot;keep&quot; with --keep. With a frequency other than monthly, a balloon,
+interest-only payments or rate changes each offer adds &quot;frequency&quot;,
+&quot;paymentsPerYear&quot;, &quot;highestPayment&quot; and &quot;highestPaymentAt&quot; (csv: the
+terms&apos; rows and highestPayment, highestPaymentAt). At different
+frequencies &quot;breakEven&quot; and &quot;crossing&quot; are null and &quot;breakEvenAt&quot; and
+&quot;crossingAt&quot; ({&quot;noDearerFrom&quot;, &quot;dearerAgainAt&quot;}) give the moments as
+{&quot;months&quot;, &quot;offer&quot;, &quot;payment&quot;[, &quot;date&quot;]} (csv: breakEvenMonths).</source>
+        <translation>json&#xa0;: {&quot;a&quot;:{&quot;payment&quot;, &quot;finalPayment&quot;, &quot;interest&quot;, &quot;financeCharge&quot;, &quot;apr&quot;},
+&quot;b&quot;:{...}, &quot;breakEven&quot;, &quot;simplePayback&quot;, &quot;cheaper&quot; (&quot;a&quot;, &quot;b&quot; ou &quot;same&quot;),
+&quot;crossing&quot; ({&quot;noDearerFrom&quot;, &quot;dearerAgainAt&quot;})} (null là où il n&apos;y en a pas) et &quot;keep&quot; avec --keep. Avec une fréquence autre que monthly, un paiement final, des paiements d&apos;intérêts seuls ou des changements de taux, chaque offre ajoute &quot;frequency&quot;, &quot;paymentsPerYear&quot;, &quot;highestPayment&quot; et &quot;highestPaymentAt&quot; (csv&#xa0;: les lignes des conditions et highestPayment, highestPaymentAt). À des fréquences différentes, &quot;breakEven&quot; et &quot;crossing&quot; sont null et &quot;breakEvenAt&quot; et &quot;crossingAt&quot; ({&quot;noDearerFrom&quot;, &quot;dearerAgainAt&quot;}) donnent les moments sous la forme {&quot;months&quot;, &quot;offer&quot;, &quot;payment&quot;[, &quot;date&quot;]} (csv&#xa0;: breakEvenMonths).</translation>
+    </message>
+    <message>
+        <source>Batch runs, one loan a line (csv or json):</source>
+        <translation>Traitements par lots, un prêt par ligne (csv ou json)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>read loans from FILE (- for standard input): CSV with a
+header of loan keys (loan, rate, term, mode, cell,
+extra, extraFrom, points, fees, firstPayment, ... and
+id) or JSON Lines, one loan object a line; every loan
+key is taken, the loan&apos;s terms too (frequency,
+loanDate, balloonAt, rateChanges, arm, costRule, ...),
+with the figures of --schedule; write one line per
+loan in input order: id, payment, payments,
+finalPayment, interest, paid, payoff, apr (the APRC
+with costRule eu), financeCharge, amountFinanced, error</source>
+        <translation>lire les prêts dans FILE (- pour l&apos;entrée standard)&#xa0;: CSV avec un en-tête de clés de prêt (loan, rate, term, mode, cell, extra, extraFrom, points, fees, firstPayment, ... et id) ou JSON Lines, un objet de prêt par ligne&#xa0;; chaque clé de prêt est prise, les conditions du prêt aussi (frequency, loanDate, balloonAt, rateChanges, arm, costRule, ...), avec les chiffres de --schedule&#xa0;; écrire une ligne par prêt dans l&apos;ordre de l&apos;entrée&#xa0;: id, payment, payments, finalPayment, interest, paid, payoff, apr (le TAEG avec costRule eu), financeCharge, amountFinanced, error</translation>
+    </message>
+    <message>
+        <source>the input&apos;s form (default: told by its first byte)</source>
+        <translation>la forme de l&apos;entrée (par défaut&#xa0;: reconnue à son premier octet)</translation>
+    </message>
+    <message>
+        <source>every row of each schedule, or its yearly rows, with
+the loan&apos;s id (instead of one summary a line)</source>
+        <translation>chaque ligne de chaque tableau d&apos;amortissement, ou ses lignes annuelles, avec l&apos;id du prêt (au lieu d&apos;un résumé par ligne)</translation>
+    </message>
+    <message>
+        <source>compute on N threads (default: one per processor)</source>
+        <translation>calculer sur N fils d&apos;exécution (par défaut&#xa0;: un par processeur)</translation>
+    </message>
+    <message>
+        <source>A line that fails carries its reason in error and the run goes on; the
+first ten failures are also named on standard error with their line
+numbers. On a terminal, standard error shows the progress.</source>
+        <translation>Une ligne en échec porte sa raison dans error et le traitement continue&#xa0;; les dix premiers échecs sont aussi nommés sur la sortie d&apos;erreur avec leurs numéros de ligne. Sur un terminal, la sortie d&apos;erreur montre la progression.</translation>
+    </message>
+    <message>
+        <source>APR of a payment stream, as a lender discloses it (text or json):</source>
+        <translation>Taux annuel d&apos;une suite de paiements, tel qu&apos;un prêteur le déclare (text ou json)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>the advances and payments in FILE (- for standard
+input): {&quot;method&quot;:&quot;us&quot; or &quot;eu&quot;, &quot;advances&quot;:[{&quot;amount&quot;:
+&quot;5000.00&quot;,&quot;date&quot;:&quot;1978-01-10&quot;}], &quot;payments&quot;:[{&quot;amount&quot;:
+&quot;230.00&quot;,&quot;count&quot;:24,&quot;first&quot;:&quot;1978-02-10&quot;,&quot;every&quot;:
+&quot;month&quot;}]}; every is month, half-month, week, 2 weeks,
+4 weeks, quarter, 2 months or year. json: {&quot;apr&quot;:
+&quot;9.686&quot;} ({&quot;aprc&quot;:...} with eu, null for no rate);
+text: the rate in percent. A file that cannot be read
+exits with status 2, a stream without a rate with 3.</source>
+        <translation>les versements et paiements de FILE (- pour l&apos;entrée standard)&#xa0;:
+{&quot;method&quot;:&quot;us&quot; ou &quot;eu&quot;, &quot;advances&quot;:[{&quot;amount&quot;:
+&quot;5000.00&quot;,&quot;date&quot;:&quot;1978-01-10&quot;}], &quot;payments&quot;:[{&quot;amount&quot;:
+&quot;230.00&quot;,&quot;count&quot;:24,&quot;first&quot;:&quot;1978-02-10&quot;,&quot;every&quot;:
+&quot;month&quot;}]}&#xa0;; every vaut month, half-month, week, 2 weeks,
+4 weeks, quarter, 2 months ou year. json&#xa0;: {&quot;apr&quot;: &quot;9.686&quot;} ({&quot;aprc&quot;:...} avec eu, null sans taux)&#xa0;; text&#xa0;: le taux en pour cent. Un fichier illisible sort avec le statut 2, une suite sans taux avec 3.</translation>
+    </message>
+    <message>
+        <source>Each mode uses three of the values and two of the increments: payment uses
+loan, term, rate; loan uses payment, term, rate; rate uses loan, term,
+payment; term uses loan, rate, payment. Options take &quot;--name value&quot; or
+&quot;--name=value&quot;; numbers are written with a point (8.75), whatever the locale.</source>
+        <translation>Chaque mode utilise trois des valeurs et deux des pas&#xa0;: payment utilise loan, term, rate&#xa0;; loan utilise payment, term, rate&#xa0;; rate utilise loan, term, payment&#xa0;; term utilise loan, rate, payment. Les options s&apos;écrivent &quot;--name value&quot; ou &quot;--name=value&quot;&#xa0;; les nombres s&apos;écrivent avec un point (8.75), quels que soient les paramètres régionaux.</translation>
+    </message>
+    <message>
+        <source>After a calculation or conversion error the text, CSV and JSON forms still
+show the grid as far as the table was built (nothing for pdf).</source>
+        <translation>Après une erreur de calcul ou de conversion, les formes text, CSV et JSON montrent encore la grille aussi loin que le tableau a été construit (rien pour pdf).</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success; 1 the output could not be written; 2 usage error
+(also a bad --cell, month or amount, and pdf with --compare; with --batch an
+input that cannot be read or a header column that is no loan key);
+3 calculation error (no valid results for these inputs) or a schedule that
+cannot be built (its reason on standard error); 4 conversion error (for
+example a term that is not a whole number); 5 with --batch, some lines
+failed (each with its reason).</source>
+        <translation>Statut de sortie&#xa0;: 0&#xa0;succès&#xa0;; 1&#xa0;la sortie n&apos;a pas pu être écrite&#xa0;; 2&#xa0;erreur d&apos;utilisation (aussi une --cell, un mois ou un montant invalide, et pdf avec --compare&#xa0;; avec --batch une entrée illisible ou une colonne d&apos;en-tête qui n&apos;est pas une clé de prêt)&#xa0;; 3&#xa0;erreur de calcul (aucun résultat valable pour ces valeurs) ou un tableau d&apos;amortissement impossible à établir (sa raison sur la sortie d&apos;erreur)&#xa0;; 4&#xa0;erreur de conversion (par exemple une durée qui n&apos;est pas un nombre entier)&#xa0;; 5&#xa0;avec --batch, des lignes ont échoué (chacune avec sa raison).</translation>
+    </message>
+</context>
+<context>
+    <name>vn::ChartOptions</name>
+    <message>
+        <source>--apr-of takes only --format, --output and --regional, not %1</source>
+        <extracomment>%1: the option&apos;s name (not translated).</extracomment>
+        <translation>--apr-of n&apos;accepte que --format, --output et --regional, pas %1</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <extracomment>%1: the option&apos;s name (not translated).</extracomment>
+        <translation>l&apos;option %1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>option --apr-of needs a file name (- for standard input)</source>
+        <translation>l&apos;option --apr-of demande un nom de fichier (- pour l&apos;entrée standard)</translation>
+    </message>
+    <message>
+        <source>option --format: &apos;%2&apos; is not one of text, json with --apr-of</source>
+        <extracomment>%2: the value given (not translated).</extracomment>
+        <translation>option --format&#xa0;: &apos;%2&apos; n&apos;est pas l&apos;une des valeurs text, json avec --apr-of</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not one of %3</source>
+        <extracomment>%1: the option&apos;s name; %2: the value given; %3: the values it takes (none translated).</extracomment>
+        <translation>option %1&#xa0;: &apos;%2&apos; n&apos;est pas l&apos;une des valeurs %3</translation>
+    </message>
+    <message>
+        <source>option --output needs a file name</source>
+        <translation>l&apos;option --output demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>--keep needs --compare</source>
+        <translation>--keep demande --compare</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not a number (write it with a point, e.g. 8.75)</source>
+        <extracomment>%1: the option&apos;s name; %2: the value given (neither translated).</extracomment>
+        <translation>option %1&#xa0;: &apos;%2&apos; n&apos;est pas un nombre (écrivez-le avec un point, p. ex. 8.75)</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not a 32-bit whole number</source>
+        <translation>option %1&#xa0;: &apos;%2&apos; n&apos;est pas un nombre entier sur 32 bits</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not COLUMN,ROW with a column 1 to 7 and a row 1 to 11</source>
+        <translation>option %1&#xa0;: &apos;%2&apos; n&apos;est pas COLUMN,ROW avec une colonne de 1 à 7 et une ligne de 1 à 11</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not a date written YYYY-MM-DD or a month written YYYY-MM (e.g. 2027-01)</source>
+        <translation>option %1&#xa0;: &apos;%2&apos; n&apos;est ni une date écrite YYYY-MM-DD ni un mois écrit YYYY-MM (p. ex. 2027-01)</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not AMOUNT or AMOUNT@PAYMENT (amount at least 0, payment from 1)</source>
+        <translation>option %1&#xa0;: &apos;%2&apos; n&apos;est pas AMOUNT ou AMOUNT@PAYMENT (montant d&apos;au moins 0, paiement à partir de 1)</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not AMOUNT@PAYMENT (amount at least 0, payment from 1)</source>
+        <translation>option %1&#xa0;: &apos;%2&apos; n&apos;est pas AMOUNT@PAYMENT (montant d&apos;au moins 0, paiement à partir de 1)</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not a number of at least 0 (write it with a point)</source>
+        <translation>option %1&#xa0;: &apos;%2&apos; n&apos;est pas un nombre d&apos;au moins 0 (écrivez-le avec un point)</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not a whole number of years of at least 1</source>
+        <translation>option %1&#xa0;: &apos;%2&apos; n&apos;est pas un nombre entier d&apos;années d&apos;au moins 1</translation>
+    </message>
+    <message>
+        <source>option --batch needs a file name (- for standard input)</source>
+        <translation>l&apos;option --batch demande un nom de fichier (- pour l&apos;entrée standard)</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not a whole number of at least 1</source>
+        <translation>option %1&#xa0;: &apos;%2&apos; n&apos;est pas un nombre entier d&apos;au moins 1</translation>
+    </message>
+    <message>
+        <source>%1 needs --batch</source>
+        <extracomment>%1: the option&apos;s name (not translated).</extracomment>
+        <translation>%1 demande --batch</translation>
+    </message>
+    <message>
+        <source>--schedule cannot be combined with --batch</source>
+        <translation>--schedule ne peut pas être combiné avec --batch</translation>
+    </message>
+    <message>
+        <source>--compare cannot be combined with --batch</source>
+        <translation>--compare ne peut pas être combiné avec --batch</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined with --batch: give it as a column or key of the input</source>
+        <extracomment>%1: the option&apos;s name (not translated); a column or key: of the batch&apos;s CSV or JSON input.</extracomment>
+        <translation>%1 ne peut pas être combiné avec --batch&#xa0;: donnez-le comme colonne ou clé de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>--batch writes --format csv or json</source>
+        <translation>--batch écrit --format csv ou json</translation>
+    </message>
+    <message>
+        <source>--yearly needs --schedule (with --batch, use --rows yearly)</source>
+        <translation>--yearly demande --schedule (avec --batch, utilisez --rows yearly)</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not a date written YYYY-MM-DD</source>
+        <translation>option %1&#xa0;: &apos;%2&apos; n&apos;est pas une date écrite YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not a whole number of payments of at least 1</source>
+        <translation>option %1&#xa0;: &apos;%2&apos; n&apos;est pas un nombre entier de paiements d&apos;au moins 1</translation>
+    </message>
+    <message>
+        <source>option %1: &apos;%2&apos; is not PERCENT@PAYMENT (rate at least 0, payment from 1)</source>
+        <translation>option %1&#xa0;: &apos;%2&apos; n&apos;est pas PERCENT@PAYMENT (taux d&apos;au moins 0, paiement à partir de 1)</translation>
+    </message>
+    <message>
+        <source>option %1: %3</source>
+        <extracomment>%1: the option&apos;s name; %3: why its terms are refused, in English.</extracomment>
+        <translation>option %1&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 needs --schedule or --compare</source>
+        <translation>%1 demande --schedule ou --compare</translation>
+    </message>
+    <message>
+        <source>--schedule and --compare cannot be combined</source>
+        <translation>--schedule et --compare ne peuvent pas être combinés</translation>
+    </message>
+    <message>
+        <source>%1 needs --schedule</source>
+        <translation>%1 demande --schedule</translation>
+    </message>
+    <message>
+        <source>--format pdf is not available with --compare (use text, csv or json)</source>
+        <translation>--format pdf n&apos;est pas disponible avec --compare (utilisez text, csv ou json)</translation>
+    </message>
+    <message>
+        <source>--format pdf needs --output FILE</source>
+        <translation>--format pdf demande --output FILE</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <extracomment>%1: what was typed, as it is.</extracomment>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <extracomment>%1: what was typed, as it is: a word that is no option nor an option&apos;s value.</extracomment>
+        <translation>argument inattendu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option --compare: %1: &apos;%2&apos; is not one of %3</source>
+        <extracomment>%1: the name of a field of --compare; %2: its value; %3: the values it takes (none translated).</extracomment>
+        <translation>option --compare&#xa0;: %1&#xa0;: &apos;%2&apos; n&apos;est pas l&apos;une des valeurs %3</translation>
+    </message>
+    <message>
+        <source>option --compare: %1 is given twice</source>
+        <extracomment>%1: the name of a field of --compare (not translated).</extracomment>
+        <translation>option --compare&#xa0;: %1 est donné deux fois</translation>
+    </message>
+    <message>
+        <source>option --compare: &apos;%1&apos; is not NAME=VALUE</source>
+        <extracomment>%1: the name of a field of --compare (not translated); NAME=VALUE stays as it is.</extracomment>
+        <translation>option --compare&#xa0;: &apos;%1&apos; n&apos;est pas NAME=VALUE</translation>
+    </message>
+    <message>
+        <source>option --compare: %1: &apos;%2&apos; is not a number of at least 0 written with a point</source>
+        <extracomment>%1: the name of a field of --compare; %2: its value (neither translated).</extracomment>
+        <translation>option --compare&#xa0;: %1&#xa0;: &apos;%2&apos; n&apos;est pas un nombre d&apos;au moins 0 écrit avec un point</translation>
+    </message>
+    <message>
+        <source>option --compare: %1: &apos;%2&apos; is not a whole number of months of at least 1</source>
+        <translation>option --compare&#xa0;: %1&#xa0;: &apos;%2&apos; n&apos;est pas un nombre entier de mois d&apos;au moins 1</translation>
+    </message>
+    <message>
+        <source>option --compare: %1: &apos;%2&apos; is not a whole number of payments (0: none)</source>
+        <translation>option --compare&#xa0;: %1&#xa0;: &apos;%2&apos; n&apos;est pas un nombre entier de paiements (0&#xa0;: aucun)</translation>
+    </message>
+    <message>
+        <source>option --compare: %1: &apos;%2&apos; is not PERCENT@PAYMENT;... (rate at least 0, payment from 1; empty for none)</source>
+        <translation>option --compare&#xa0;: %1&#xa0;: &apos;%2&apos; n&apos;est pas PERCENT@PAYMENT;... (taux d&apos;au moins 0, paiement à partir de 1&#xa0;; vide pour aucun)</translation>
+    </message>
+    <message>
+        <source>option --compare: %1: &apos;%2&apos; is not yes or no</source>
+        <extracomment>%1: the name of a field of --compare; %2: its value; yes and no stay as they are.</extracomment>
+        <translation>option --compare&#xa0;: %1&#xa0;: &apos;%2&apos; n&apos;est ni yes ni no</translation>
+    </message>
+    <message>
+        <source>option --compare: %1: &apos;%2&apos; %3</source>
+        <extracomment>%1: the name of a field of --compare; %2: its value; %3: why the terms are refused, in English.</extracomment>
+        <translation>option --compare&#xa0;: %1&#xa0;: &apos;%2&apos; %3</translation>
+    </message>
+    <message>
+        <source>option --compare: unknown field &apos;%1&apos; (%3)</source>
+        <extracomment>%1: the name typed; %3: the names --compare takes (neither translated).</extracomment>
+        <translation>option --compare&#xa0;: champ inconnu &apos;%1&apos; (%3)</translation>
+    </message>
+    <message>
+        <source>option --compare: no fields given (for example rate=8.25,points=2)</source>
+        <translation>option --compare&#xa0;: aucun champ donné (par exemple rate=8.25,points=2)</translation>
+    </message>
+    <message>
+        <source>Try &apos;varnello-chart --help&apos; for more information.</source>
+        <translation>Essayez &apos;varnello-chart --help&apos; pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <source>--format pdf is not available here</source>
+        <translation>--format pdf n&apos;est pas disponible ici</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened</source>
+        <extracomment>%1: the scenario file&apos;s name.</extracomment>
+        <translation>%1&#xa0;: impossible d&apos;ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read</source>
+        <extracomment>%1: the scenario file&apos;s name.</extracomment>
+        <translation>%1&#xa0;: impossible de lire le fichier</translation>
+    </message>
+    <message>
+        <source>%1: key &quot;firstPayment&quot;: the chart tool dates payments from the 1st of a month</source>
+        <extracomment>%1: the scenario file&apos;s name; &quot;firstPayment&quot; is a key of the file (not translated).</extracomment>
+        <translation>%1&#xa0;: clé &quot;firstPayment&quot;&#xa0;: l&apos;outil de tableaux date les paiements à partir du 1er du mois</translation>
+    </message>
 </context>
 <context>
     <name>vn::Compare</name>
@@ -508,6 +1114,132 @@ Veuillez réessayer avec des valeurs raisonnables.</translation>
     <message>
         <source>Other charges</source>
         <translation>Autres frais</translation>
+    </message>
+    <message>
+        <source>Over the whole term, offer A costs %1 less.</source>
+        <translation>Sur toute la durée, l&apos;offre A coûte %1 de moins.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Over %n year(s), offer A costs %1 less.</source>
+        <translation>
+            <numerusform>Sur %n an, l&apos;offre A coûte %1 de moins.</numerusform>
+            <numerusform>Sur %n ans, l&apos;offre A coûte %1 de moins.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Over the whole term, offer B costs %1 less.</source>
+        <translation>Sur toute la durée, l&apos;offre B coûte %1 de moins.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Over %n year(s), offer B costs %1 less.</source>
+        <translation>
+            <numerusform>Sur %n an, l&apos;offre B coûte %1 de moins.</numerusform>
+            <numerusform>Sur %n ans, l&apos;offre B coûte %1 de moins.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <extracomment>The term: %n months (a numeral).</extracomment>
+        <translation>
+            <numerusform>%n mois</numerusform>
+            <numerusform>%n mois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <extracomment>Row caption of the chart tool&apos;s comparison: the term of each offer.</extracomment>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <extracomment>Row caption of the chart tool&apos;s comparison: each offer&apos;s other charges.</extracomment>
+        <translation>Frais</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cost over %n years</source>
+        <extracomment>Row caption: each offer&apos;s cost over the %n years it is kept (a numeral).</extracomment>
+        <translation>
+            <numerusform>Coût sur %n an</numerusform>
+            <numerusform>Coût sur %n ans</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Comparison of two offers on a loan of %1</source>
+        <translation>Comparaison de deux offres pour un prêt de %1</translation>
+    </message>
+    <message>
+        <source>month %1 (offer %2&apos;s payment %3)</source>
+        <extracomment>A moment: %1 months from the loan (a number with one decimal), %2 the offer (A or B), %3 its payment&apos;s number.</extracomment>
+        <translation>mois %1 (paiement %3 de l&apos;offre %2)</translation>
+    </message>
+    <message>
+        <source>month %1 (offer %2&apos;s payment %3, %4)</source>
+        <extracomment>A moment as above; %4: the payment&apos;s date.</extracomment>
+        <translation>mois %1 (paiement %3 de l&apos;offre %2, %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break-even: none within the %n year(s) kept.</source>
+        <extracomment>%n: the years the offers are kept (a numeral).</extracomment>
+        <translation>
+            <numerusform>Seuil de rentabilité&#xa0;: aucun sur l&apos;an de détention (%n).</numerusform>
+            <numerusform>Seuil de rentabilité&#xa0;: aucun sur les %n ans de détention.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Break-even: none within the term.</source>
+        <translation>Seuil de rentabilité&#xa0;: aucun sur la durée.</translation>
+    </message>
+    <message>
+        <source>Break-even: from payment %1 on, offer B has cost no more than offer A.</source>
+        <extracomment>%1: the payment&apos;s number.</extracomment>
+        <translation>Seuil de rentabilité&#xa0;: à partir du paiement %1, l&apos;offre B n&apos;a pas coûté plus que l&apos;offre A.</translation>
+    </message>
+    <message>
+        <source>Break-even: from %1 on, offer B has cost no more than offer A.</source>
+        <extracomment>%1: a moment, &quot;month 26.3 (offer B&apos;s payment 57)&quot;.</extracomment>
+        <translation>Seuil de rentabilité&#xa0;: à partir du %1, l&apos;offre B n&apos;a pas coûté plus que l&apos;offre A.</translation>
+    </message>
+    <message>
+        <source>Offer B had cost no more than offer A from payment %1, but cost more again from payment %2.</source>
+        <extracomment>%1 and %2: payments&apos; numbers.</extracomment>
+        <translation>L&apos;offre B ne coûtait pas plus que l&apos;offre A à partir du paiement %1, mais de nouveau plus à partir du paiement %2.</translation>
+    </message>
+    <message>
+        <source>Offer B had cost no more than offer A from %1, but cost more again from %2.</source>
+        <extracomment>%1 and %2: moments, &quot;month 26.3 (offer B&apos;s payment 57)&quot;.</extracomment>
+        <translation>L&apos;offre B ne coûtait pas plus que l&apos;offre A à partir du %1, mais de nouveau plus à partir du %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Simple payback: %n months of the lower payments repay the lower-rate offer&apos;s extra charges.</source>
+        <translation>
+            <numerusform>Retour simple&#xa0;: %n mois de paiements plus bas remboursent les frais supplémentaires de l&apos;offre au taux le plus bas.</numerusform>
+            <numerusform>Retour simple&#xa0;: %n mois de paiements plus bas remboursent les frais supplémentaires de l&apos;offre au taux le plus bas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Simple payback: %n months of the lower payment repay the lower-rate offer&apos;s extra charges.</source>
+        <translation>
+            <numerusform>Retour simple&#xa0;: %n mois du paiement plus bas remboursent les frais supplémentaires de l&apos;offre au taux le plus bas.</numerusform>
+            <numerusform>Retour simple&#xa0;: %n mois du paiement plus bas remboursent les frais supplémentaires de l&apos;offre au taux le plus bas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Simple payback: none within the term.</source>
+        <translation>Retour simple&#xa0;: aucun sur la durée.</translation>
+    </message>
+    <message>
+        <source>Simple payback: none (equal rates, or no lower payment).</source>
+        <translation>Retour simple&#xa0;: aucun (taux égaux, ou pas de paiement plus bas).</translation>
+    </message>
+    <message>
+        <source>APRC</source>
+        <extracomment>Row caption: the annual percentage rate of charge (EU rule).</extracomment>
+        <translation>TAEG</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <extracomment>Row caption: the annual percentage rate (US rule).</extracomment>
+        <translation>Taux annuel (APR)</translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1843,87 @@ Veuillez réessayer avec des valeurs raisonnables.</translation>
     <message>
         <source>The cost of credit is that of the schedule without extra payments.</source>
         <translation>Le coût du crédit est celui de l’échéancier sans versements supplémentaires.</translation>
+    </message>
+    <message>
+        <source>monthly</source>
+        <extracomment>A frequency of payments in a summary line: &quot;12 (monthly, compounding monthly, day count 30/360)&quot;.</extracomment>
+        <translation>mensuel</translation>
+    </message>
+    <message>
+        <source>semi-monthly</source>
+        <translation>bimensuel</translation>
+    </message>
+    <message>
+        <source>biweekly</source>
+        <translation>toutes les deux semaines</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>hebdomadaire</translation>
+    </message>
+    <message>
+        <source>four-weekly</source>
+        <translation>toutes les quatre semaines</translation>
+    </message>
+    <message>
+        <source>quarterly</source>
+        <translation>trimestriel</translation>
+    </message>
+    <message>
+        <source>accelerated-biweekly</source>
+        <translation>accéléré toutes les deux semaines</translation>
+    </message>
+    <message>
+        <source>accelerated-weekly</source>
+        <translation>accéléré hebdomadaire</translation>
+    </message>
+    <message>
+        <source>compounding payment</source>
+        <extracomment>How often interest is compounded; &quot;payment&quot;: as often as the payments are made.</extracomment>
+        <translation>capitalisation aussi souvent que les paiements</translation>
+    </message>
+    <message>
+        <source>compounding monthly</source>
+        <translation>capitalisation mensuelle</translation>
+    </message>
+    <message>
+        <source>compounding semi-annual</source>
+        <translation>capitalisation semestrielle</translation>
+    </message>
+    <message>
+        <source>compounding annual</source>
+        <translation>capitalisation annuelle</translation>
+    </message>
+    <message>
+        <source>day count 30/360</source>
+        <extracomment>The day count convention of the interest of odd days.</extracomment>
+        <translation>décompte des jours 30/360</translation>
+    </message>
+    <message>
+        <source>day count actual/365</source>
+        <translation>décompte des jours réel/365</translation>
+    </message>
+    <message>
+        <source>day count actual/actual</source>
+        <translation>décompte des jours réel/réel</translation>
+    </message>
+    <message>
+        <source>%1 with payment %2 (%3)</source>
+        <translation>%1 avec l’échéance %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 with payment %2</source>
+        <translation>%1 avec l’échéance %2</translation>
+    </message>
+    <message>
+        <source>payments 1 to %1, %2 first</source>
+        <extracomment>%1: the last interest-only payment&apos;s number; %2: the first payment&apos;s amount.</extracomment>
+        <translation>échéances 1 à %1, %2 d’abord</translation>
+    </message>
+    <message>
+        <source>%1 from payment %2</source>
+        <extracomment>%1: the new rate; %2: the payment it applies from.</extracomment>
+        <translation>%1 à partir de l’échéance %2</translation>
     </message>
 </context>
 <context>

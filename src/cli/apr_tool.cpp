@@ -27,7 +27,8 @@ struct AprOptions {
   bool help = false;
 };
 
-bool Parse(const std::vector<std::string>& args, AprOptions& o, std::string& error) {
+// error's %1 is the option's name, %2 its value.
+bool Parse(const std::vector<std::string>& args, AprOptions& o, Phrase& error) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i], value;
     const auto eq = name.find('=');
@@ -42,40 +43,36 @@ bool Parse(const std::vector<std::string>& args, AprOptions& o, std::string& err
     }
     const bool known = name == "--apr-of" || name == "--format" || name == "--output" || name == "-o" ||
                        name == "--regional";
-    if (!known) {
-      error = "--apr-of takes only --format, --output and --regional, not " + name;
+    auto fail = [&](const char* source, std::string more = {}) {
+      error = Phrase{kChartOptionTexts, source, {name, value, std::move(more)}, -1};
       return false;
-    }
+    };
+    //: %1: the option's name (not translated).
+    if (!known)
+      return fail(QT_TRANSLATE_NOOP("vn::ChartOptions",
+                                    "--apr-of takes only --format, --output and --regional, not %1"));
     if (!inlineValue) {
-      if (i + 1 >= args.size()) {
-        error = "option " + name + " needs a value";
-        return false;
-      }
+      if (i + 1 >= args.size()) return fail(QT_TRANSLATE_NOOP("vn::ChartOptions", "option %1 needs a value"));
       value = args[++i];
     }
     if (name == "--apr-of") {
-      if (value.empty()) {
-        error = "option --apr-of needs a file name (- for standard input)";
-        return false;
-      }
+      if (value.empty())
+        return fail(QT_TRANSLATE_NOOP("vn::ChartOptions",
+                                      "option --apr-of needs a file name (- for standard input)"));
       o.file = value;
     } else if (name == "--format") {
-      if (value != "json" && value != "text") {
-        error = "option --format: '" + value + "' is not one of text, json with --apr-of";
-        return false;
-      }
+      //: %2: the value given (not translated).
+      if (value != "json" && value != "text")
+        return fail(QT_TRANSLATE_NOOP("vn::ChartOptions",
+                                      "option --format: '%2' is not one of text, json with --apr-of"));
       o.json = value == "json";
     } else if (name == "--regional") {
-      if (value != "us" && value != "system") {
-        error = "option --regional: '" + value + "' is not one of us, system";
-        return false;
-      }
+      if (value != "us" && value != "system")
+        return fail(QT_TRANSLATE_NOOP("vn::ChartOptions", "option %1: '%2' is not one of %3"), "us, system");
       o.systemRegional = value == "system";
     } else {
-      if (value.empty()) {
-        error = "option --output needs a file name";
-        return false;
-      }
+      if (value.empty())
+        return fail(QT_TRANSLATE_NOOP("vn::ChartOptions", "option --output needs a file name"));
       o.output = value;
     }
   }
@@ -106,24 +103,30 @@ bool AsksAprOf(const std::vector<std::string>& args) {
 
 int RunAprOf(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
   AprOptions o;
-  std::string error;
+  Phrase error;
   if (!Parse(args, o, error)) {
-    err << "varnello-chart: " << error << "\nTry 'varnello-chart --help' for more information.\n";
+    WriteUsageError(err, error, ToolTexts(ToolLanguageOfArguments(args)));
     return 2;
   }
+  const ToolTexts texts(o.systemRegional ? ToolLanguageOfEnvironment() : std::string());
   if (o.help) {
-    out << ChartUsage();
+    out << ChartUsage(texts);
     return 0;
   }
+  const std::string source =
+      o.file == "-" ? texts.Text(kChartTexts, QT_TRANSLATE_NOOP("vn::Chart", "standard input")) : o.file;
   std::string text;
   if (!ReadAll(o.file, in, text)) {
-    err << "varnello-chart: cannot read " << (o.file == "-" ? std::string("standard input") : o.file) << "\n";
+    //: %1: the file's name, or "standard input".
+    err << "varnello-chart: "
+        << texts.Text(Phrase{kChartTexts, QT_TRANSLATE_NOOP("vn::Chart", "cannot read %1"), {source}})
+        << "\n";
     return 2;
   }
   const StreamReading reading = ReadPaymentStream(text);
   if (!reading.stream) {
-    err << "varnello-chart: " << (o.file == "-" ? std::string("standard input") : o.file) << ": "
-        << reading.error << "\n";
+    // The reader's reason is English: it names the JSON's keys and bytes.
+    err << "varnello-chart: " << source << ": " << reading.error << "\n";
     return 2;
   }
   const bool eu = reading.stream->method == AprMethod::kEuropean;
@@ -131,11 +134,14 @@ int RunAprOf(const std::vector<std::string>& args, std::istream& in, std::ostrea
   const std::string figure = r.found ? PlainMilli(r.milli) : std::string();
   int status = 0;
   if (!r.found) {
-    err << "varnello-chart: no rate: "
-        << (r.failure == AprFailure::kPaymentsShort ? "the payments do not exceed the advances"
-            : r.failure == AprFailure::kTooHigh     ? "the rate would be 10^12 % or more"
-                                                : "no positive rate balances the payments with the advances")
-        << "\n";
+    const char* const reason =
+        r.failure == AprFailure::kPaymentsShort
+            ? QT_TRANSLATE_NOOP("vn::Chart", "no rate: the payments do not exceed the advances")
+        : r.failure == AprFailure::kTooHigh
+            ? QT_TRANSLATE_NOOP("vn::Chart", "no rate: the rate would be 10^12 % or more")
+            : QT_TRANSLATE_NOOP("vn::Chart",
+                                "no rate: no positive rate balances the payments with the advances");
+    err << "varnello-chart: " << texts.Text(kChartTexts, reason) << "\n";
     status = 3;
   }
   std::string written;
@@ -149,7 +155,6 @@ int RunAprOf(const std::vector<std::string>& args, std::istream& in, std::ostrea
       std::setlocale(LC_MONETARY, "");
       rs = RegionalSettings::FromSystemLocale();
     }
-    const ToolTexts texts(o.systemRegional ? ToolLanguageOfEnvironment() : std::string());
     const std::string rate =
         r.found ? PercentText(RegionalDecimal(figure, rs), rs) : texts.Text(kScheduleTexts, "none");
     //: %1: the rate ("8.917%") or "none".
@@ -159,7 +164,7 @@ int RunAprOf(const std::vector<std::string>& args, std::istream& in, std::ostrea
                                 {rate}}) +
               "\n";
   }
-  return WriteToolOutput(written, o.output, out, err, status);
+  return WriteToolOutput(written, o.output, out, err, status, texts);
 }
 
 }  // namespace vn

@@ -9,10 +9,17 @@
 #include <system_error>
 
 #include "batch/batchrun.h"
+#include "cli/tooltexts.h"
+#include "loan/trmarks.h"
 
 namespace vn {
 
+// Only the messages for people are in the user's language: the error column of the output stays
+// English, so that a split run gives the same bytes anywhere.
 int RunBatchTool(const CliOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
+  const ToolTexts texts(options.regional == RegionalSource::kSystem ? ToolLanguageOfEnvironment() : "");
+  //: %1: the file's name.
+  const Phrase cannotWrite{kChartTexts, QT_TRANSLATE_NOOP("vn::Chart", "cannot write %1"), {options.output}};
   BatchOptions b;
   if (options.inputFormat == "csv") b.input = BatchInputFormat::kCsv;
   if (options.inputFormat == "jsonl") b.input = BatchInputFormat::kJsonLines;
@@ -28,7 +35,10 @@ int RunBatchTool(const CliOptions& options, std::istream& in, std::ostream& out,
   if (*options.batch != "-") {
     file.open(*options.batch, std::ios::binary);
     if (!file) {
-      err << "varnello-chart: cannot read " << *options.batch << "\n";
+      err << "varnello-chart: "
+          << texts.Text(
+                 Phrase{kChartTexts, QT_TRANSLATE_NOOP("vn::Chart", "cannot read %1"), {*options.batch}})
+          << "\n";
       return 2;
     }
     std::error_code ec;
@@ -39,13 +49,13 @@ int RunBatchTool(const CliOptions& options, std::istream& in, std::ostream& out,
   if (options.output.empty()) return RunBatch(*input, out, err, b);
   std::ofstream target(options.output, std::ios::binary | std::ios::trunc);
   if (!target) {
-    err << "varnello-chart: cannot write " << options.output << "\n";
+    err << "varnello-chart: " << texts.Text(cannotWrite) << "\n";
     return 1;
   }
   const int status = RunBatch(*input, target, err, b);
   target.close();
   if (!target && status != 1) {
-    err << "varnello-chart: cannot write " << options.output << "\n";
+    err << "varnello-chart: " << texts.Text(cannotWrite) << "\n";
     return 1;
   }
   return status;

@@ -8,9 +8,11 @@
 
 #include "cli/options_parts.h"
 #include "cli/scenario_options.h"
+#include "cli/tooltexts.h"
 #include "engine/errors.h"
 #include "engine/numtext.h"
 #include "engine/ratechanges.h"
+#include "loan/trmarks.h"
 
 namespace vn {
 namespace chartoptions {
@@ -106,6 +108,11 @@ bool ParseYearMonth(const std::string& text, YearMonth& ym) {
   return true;
 }
 
+//: %1: the option's name; %2: the value given; %3: the values it takes (none translated).
+constexpr const char* kNotOneOf = QT_TRANSLATE_NOOP("vn::ChartOptions", "option %1: '%2' is not one of %3");
+
+constexpr const char* kKeepNeedsCompare = QT_TRANSLATE_NOOP("vn::ChartOptions", "--keep needs --compare");
+
 // One option as read from the arguments: its name and, once taken, its value. Take() consumes the
 // value ("--name=value" or the next argument); the parsers set error and return false on a refusal.
 struct Arg {
@@ -113,26 +120,32 @@ struct Arg {
   std::size_t& i;
   std::string name, value;
   bool hasValue = false;
-  std::string& error;
+  Phrase& error;
 
   bool Take() {
     if (hasValue) return true;
-    if (i + 1 >= args.size()) return Fail("option " + name + " needs a value");
+    //: %1: the option's name (not translated).
+    if (i + 1 >= args.size()) return Fail(QT_TRANSLATE_NOOP("vn::ChartOptions", "option %1 needs a value"));
     value = args[++i];
     hasValue = true;
     return true;
   }
-  bool Fail(const std::string& reason) {
-    error = reason;
+  // The option's refusal: source's %1 is the option's name, %2 the value, %3 `more`.
+  bool Fail(const char* source, std::string more = {}) {
+    error = Phrase{kChartOptionTexts, source, {name, value, std::move(more)}, -1};
     return false;
   }
-  bool Refuse(const std::string& what) { return Fail("option " + name + ": '" + value + "' " + what); }
+  //: %1: the option's name; %2: the value given (neither translated).
   bool Number(double& target) {
     return Take() &&
-           (ParseDouble(value, target) || Refuse("is not a number (write it with a point, e.g. 8.75)"));
+           (ParseDouble(value, target) ||
+            Fail(QT_TRANSLATE_NOOP("vn::ChartOptions",
+                                   "option %1: '%2' is not a number (write it with a point, e.g. 8.75)")));
   }
   bool Index(int& target) {
-    return Take() && (ParseInt(value, target) || Refuse("is not a 32-bit whole number"));
+    return Take() &&
+           (ParseInt(value, target) ||
+            Fail(QT_TRANSLATE_NOOP("vn::ChartOptions", "option %1: '%2' is not a 32-bit whole number")));
   }
   // One of the words; the chosen one's position in index.
   bool Word(std::initializer_list<const char*> words, int& index) {
@@ -147,7 +160,7 @@ struct Arg {
     }
     std::string list;
     for (const char* w : words) list += (list.empty() ? "" : ", ") + std::string(w);
-    return Refuse("is not one of " + list);
+    return Fail(kNotOneOf, list);
   }
 };
 
@@ -159,8 +172,7 @@ Claimed ParseChartOption(Arg& a, CliOptions& o) {
   const std::string& n = a.name;
   int k = 0;
   if (n == "--mode")
-    return Result(a.Take() &&
-                  (ParseMode(a.value, o.mode) || a.Refuse("is not one of payment, loan, rate, term")));
+    return Result(a.Take() && (ParseMode(a.value, o.mode) || a.Fail(kNotOneOf, "payment, loan, rate, term")));
   if (n == "--loan") return Result(a.Number(o.loan));
   if (n == "--term") return Result(a.Number(o.term));
   if (n == "--rate") return Result(a.Number(o.rate));
@@ -183,7 +195,8 @@ Claimed ParseChartOption(Arg& a, CliOptions& o) {
   }
   if (n == "--output" || n == "-o") {
     if (!a.Take()) return Claimed::kFailed;
-    if (a.value.empty()) return Result(a.Fail("option --output needs a file name"));
+    if (a.value.empty())
+      return Result(a.Fail(QT_TRANSLATE_NOOP("vn::ChartOptions", "option --output needs a file name")));
     o.output = a.value;
     return Claimed::kYes;
   }
@@ -207,13 +220,18 @@ Claimed ParseScheduleOption(Arg& a, CliOptions& o, std::string& scheduleOnly, st
     return Claimed::kYes;
   }
   if (n == "--cell")
-    return Result(a.Take() && (ParseCell(a.value, o.cellColumn, o.cellRow) ||
-                               a.Refuse("is not COLUMN,ROW with a column 1 to 7 and a row 1 to 11")));
+    return Result(a.Take() &&
+                  (ParseCell(a.value, o.cellColumn, o.cellRow) ||
+                   a.Fail(QT_TRANSLATE_NOOP(
+                       "vn::ChartOptions",
+                       "option %1: '%2' is not COLUMN,ROW with a column 1 to 7 and a row 1 to 11"))));
   if (n == "--first-payment") {
     YearMonth ym;
     if (!a.Take() ||
         !(ParseYearMonth(a.value, ym) ||
-          a.Refuse("is not a date written YYYY-MM-DD or a month written YYYY-MM (e.g. 2027-01)")))
+          a.Fail(QT_TRANSLATE_NOOP(
+              "vn::ChartOptions",
+              "option %1: '%2' is not a date written YYYY-MM-DD or a month written YYYY-MM (e.g. 2027-01)"))))
       return Claimed::kFailed;
     o.firstPayment = ym;
     return Claimed::kYes;
@@ -225,12 +243,18 @@ Claimed ParseScheduleOption(Arg& a, CliOptions& o, std::string& scheduleOnly, st
     return Result(ok);
   }
   if (n == "--extra")
-    return Result(a.Take() &&
-                  (ParseAmountAt(a.value, false, o.extra, o.extraFrom) ||
-                   a.Refuse("is not AMOUNT or AMOUNT@PAYMENT (amount at least 0, payment from 1)")));
+    return Result(
+        a.Take() &&
+        (ParseAmountAt(a.value, false, o.extra, o.extraFrom) ||
+         a.Fail(QT_TRANSLATE_NOOP(
+             "vn::ChartOptions",
+             "option %1: '%2' is not AMOUNT or AMOUNT@PAYMENT (amount at least 0, payment from 1)"))));
   if (n == "--lump")
-    return Result(a.Take() && (ParseAmountAt(a.value, true, o.lump, o.lumpAt) ||
-                               a.Refuse("is not AMOUNT@PAYMENT (amount at least 0, payment from 1)")));
+    return Result(a.Take() &&
+                  (ParseAmountAt(a.value, true, o.lump, o.lumpAt) ||
+                   a.Fail(QT_TRANSLATE_NOOP(
+                       "vn::ChartOptions",
+                       "option %1: '%2' is not AMOUNT@PAYMENT (amount at least 0, payment from 1)"))));
   if (n == "--cost-rule") {
     o.costOfCredit = true;
     int k = 0;
@@ -240,8 +264,11 @@ Claimed ParseScheduleOption(Arg& a, CliOptions& o, std::string& scheduleOnly, st
   }
   if (n == "--points" || n == "--fees") {
     o.costOfCredit = true;
-    return Result(a.Take() && (ParseAmount(a.value, n == "--points" ? o.points : o.fees) ||
-                               a.Refuse("is not a number of at least 0 (write it with a point)")));
+    return Result(
+        a.Take() &&
+        (ParseAmount(a.value, n == "--points" ? o.points : o.fees) ||
+         a.Fail(QT_TRANSLATE_NOOP("vn::ChartOptions",
+                                  "option %1: '%2' is not a number of at least 0 (write it with a point)"))));
   }
   return Claimed::kNo;
 }
@@ -250,14 +277,15 @@ Claimed ParseCompareOption(Arg& a, CliOptions& o) {
   if (a.name == "--compare") {
     if (!a.Take()) return Claimed::kFailed;
     CompareFields fields;
-    std::string reason;
-    if (!ParseCompare(a.value, fields, reason)) return Result(a.Fail("option --compare: " + reason));
+    if (!ParseCompare(a.value, fields, a.error)) return Claimed::kFailed;
     o.compare = fields;
     return Claimed::kYes;
   }
   if (a.name == "--keep")
-    return Result(a.Take() && (ParseCount(a.value, 1, o.keepYears) ||
-                               a.Refuse("is not a whole number of years of at least 1")));
+    return Result(a.Take() &&
+                  (ParseCount(a.value, 1, o.keepYears) ||
+                   a.Fail(QT_TRANSLATE_NOOP(
+                       "vn::ChartOptions", "option %1: '%2' is not a whole number of years of at least 1"))));
   return Claimed::kNo;
 }
 
@@ -266,7 +294,9 @@ Claimed ParseBatchOption(Arg& a, CliOptions& o, std::string& batchOnly) {
   const std::string& n = a.name;
   if (n == "--batch") {
     if (!a.Take()) return Claimed::kFailed;
-    if (a.value.empty()) return Result(a.Fail("option --batch needs a file name (- for standard input)"));
+    if (a.value.empty())
+      return Result(a.Fail(
+          QT_TRANSLATE_NOOP("vn::ChartOptions", "option --batch needs a file name (- for standard input)")));
     o.batch = a.value;
     return Claimed::kYes;
   }
@@ -286,39 +316,68 @@ Claimed ParseBatchOption(Arg& a, CliOptions& o, std::string& batchOnly) {
   if (n == "--jobs") {
     batchOnly = n;
     return Result(a.Take() &&
-                  (ParseCount(a.value, 1, o.jobs) || a.Refuse("is not a whole number of at least 1")));
+                  (ParseCount(a.value, 1, o.jobs) ||
+                   a.Fail(QT_TRANSLATE_NOOP("vn::ChartOptions",
+                                            "option %1: '%2' is not a whole number of at least 1"))));
   }
   return Claimed::kNo;
 }
 
-// A batch takes its loans from its input: no loan, schedule or comparison option goes with it.
-bool CheckBatch(const CliOptions& o, const std::string& loanOption, const std::string& batchOnly,
-                std::string& error) {
-  const std::pair<bool, std::string> refusals[] = {
-      {!o.batch && !batchOnly.empty(), batchOnly + " needs --batch"},
-      {o.batch && o.schedule, "--schedule cannot be combined with --batch"},
-      {o.batch && o.compare.has_value(), "--compare cannot be combined with --batch"},
-      {o.batch && !loanOption.empty(),
-       loanOption + " cannot be combined with --batch: give it as a column or key of the input"},
-      {o.batch && o.formatGiven && o.format != ChartFormat::kCsv && o.format != ChartFormat::kJson,
-       "--batch writes --format csv or json"},
-      {o.batch && o.yearly, "--yearly needs --schedule (with --batch, use --rows yearly)"},
-      {o.batch && o.keepYears > 0, "--keep needs --compare"},
-  };
-  for (const auto& [refused, reason] : refusals)
-    if (refused) {
-      error = reason;
+// A refusal of options that do not go together: its source with %1 for the option's name.
+struct Refusal {
+  bool refused;
+  const char* source;
+  std::string option;
+};
+
+bool NoneRefused(std::initializer_list<Refusal> refusals, Phrase& error) {
+  for (const Refusal& r : refusals)
+    if (r.refused) {
+      error = Phrase{kChartOptionTexts, r.source, {r.option}, -1};
       return false;
     }
   return true;
+}
+
+// A batch takes its loans from its input: no loan, schedule or comparison option goes with it.
+bool CheckBatch(const CliOptions& o, const std::string& loanOption, const std::string& batchOnly,
+                Phrase& error) {
+  const bool csvOrJson = o.format == ChartFormat::kCsv || o.format == ChartFormat::kJson;
+  return NoneRefused(
+      {
+          //: %1: the option's name (not translated).
+          {!o.batch && !batchOnly.empty(), QT_TRANSLATE_NOOP("vn::ChartOptions", "%1 needs --batch"),
+           batchOnly},
+          {o.batch && o.schedule,
+           QT_TRANSLATE_NOOP("vn::ChartOptions", "--schedule cannot be combined with --batch"),
+           {}},
+          {o.batch && o.compare.has_value(),
+           QT_TRANSLATE_NOOP("vn::ChartOptions", "--compare cannot be combined with --batch"),
+           {}},
+          //: %1: the option's name (not translated); a column or key: of the batch's CSV or JSON input.
+          {o.batch && !loanOption.empty(),
+           QT_TRANSLATE_NOOP("vn::ChartOptions",
+                             "%1 cannot be combined with --batch: give it as a column or key of the input"),
+           loanOption},
+          {o.batch && o.formatGiven && !csvOrJson,
+           QT_TRANSLATE_NOOP("vn::ChartOptions", "--batch writes --format csv or json"),
+           {}},
+          {o.batch && o.yearly,
+           QT_TRANSLATE_NOOP("vn::ChartOptions",
+                             "--yearly needs --schedule (with --batch, use --rows yearly)"),
+           {}},
+          {o.batch && o.keepYears > 0, kKeepNeedsCompare, {}},
+      },
+      error);
 }
 
 // The loan's terms beyond the monthly schedule; loanTerm notes the last one given.
 Claimed ParseLoanTermOption(Arg& a, CliOptions& o, std::string& loanTerm) {
   const std::string& n = a.name;
   auto named = [&](auto names, auto nameOf, int count, auto& target) {
-    std::string why;
-    return Result(a.Take() && (ParseNamed(a.value, names, nameOf, count, target, why) || a.Refuse(why)));
+    std::string list;
+    return Result(a.Take() &&
+                  (ParseNamed(a.value, names, nameOf, count, target, list) || a.Fail(kNotOneOf, list)));
   };
   Claimed claimed = Claimed::kNo;
   if (n == "--frequency") {
@@ -332,23 +391,32 @@ Claimed ParseLoanTermOption(Arg& a, CliOptions& o, std::string& loanTerm) {
   } else if (n == "--extras") {
     claimed = named(ExtraEffectNamed, ExtraEffectName, 2, o.extras);
   } else if (n == "--loan-date") {
-    claimed = Result(a.Take() && ((o.loanDate = DateFromIso(a.value)).has_value() ||
-                                  a.Refuse("is not a date written YYYY-MM-DD")));
+    claimed = Result(
+        a.Take() &&
+        ((o.loanDate = DateFromIso(a.value)).has_value() ||
+         a.Fail(QT_TRANSLATE_NOOP("vn::ChartOptions", "option %1: '%2' is not a date written YYYY-MM-DD"))));
   } else if (n == "--balloon-at" || n == "--interest-only") {
     claimed =
-        Result(a.Take() && (ParseCount(a.value, 1, n == "--balloon-at" ? o.balloonAt : o.interestOnly) ||
-                            a.Refuse("is not a whole number of payments of at least 1")));
+        Result(a.Take() &&
+               (ParseCount(a.value, 1, n == "--balloon-at" ? o.balloonAt : o.interestOnly) ||
+                a.Fail(QT_TRANSLATE_NOOP(
+                    "vn::ChartOptions", "option %1: '%2' is not a whole number of payments of at least 1"))));
   } else if (n == "--rate-change") {
     std::pair<double, int> change;
-    claimed = Result(a.Take() && (ParseAmountAt(a.value, true, change.first, change.second) ||
-                                  a.Refuse("is not PERCENT@PAYMENT (rate at least 0, payment from 1)")));
+    claimed = Result(a.Take() &&
+                     (ParseAmountAt(a.value, true, change.first, change.second) ||
+                      a.Fail(QT_TRANSLATE_NOOP(
+                          "vn::ChartOptions",
+                          "option %1: '%2' is not PERCENT@PAYMENT (rate at least 0, payment from 1)"))));
     if (claimed == Claimed::kYes) o.rateChanges.push_back(change);
   } else if (n == "--keep-payment") {
     o.keepPayment = true;
     claimed = Claimed::kYes;
   } else if (n == "--arm") {
     std::string why;
-    claimed = Result(a.Take() && (ParseArmTerms(a.value, why) || a.Fail("option --arm: " + why)));
+    //: %1: the option's name; %3: why its terms are refused, in English.
+    claimed = Result(a.Take() && (ParseArmTerms(a.value, why) ||
+                                  a.Fail(QT_TRANSLATE_NOOP("vn::ChartOptions", "option %1: %3"), why)));
     if (claimed == Claimed::kYes) o.arm = a.value;
   }
   if (claimed != Claimed::kNo) loanTerm = n;
@@ -357,28 +425,33 @@ Claimed ParseLoanTermOption(Arg& a, CliOptions& o, std::string& loanTerm) {
 
 // The options that only go together.
 bool CheckCombinations(const CliOptions& o, const std::string& scheduleOnly, const std::string& costOnly,
-                       const std::string& loanTerm, std::string& error) {
-  const std::pair<bool, std::string> refusals[] = {
-      {o.schedule && o.compare, "--schedule and --compare cannot be combined"},
-      {!o.schedule && !scheduleOnly.empty(), scheduleOnly + " needs --schedule"},
-      {!o.schedule && !o.compare && !costOnly.empty(), costOnly + " needs --schedule or --compare"},
-      {!o.schedule && !o.compare && !loanTerm.empty(), loanTerm + " needs --schedule or --compare"},
-      {!o.compare && o.keepYears > 0, "--keep needs --compare"},
-      {o.format == ChartFormat::kPdf && o.compare,
-       "--format pdf is not available with --compare (use text, csv or json)"},
-      {o.format == ChartFormat::kPdf && o.output.empty(), "--format pdf needs --output FILE"},
-  };
-  for (const auto& [refused, reason] : refusals)
-    if (refused) {
-      error = reason;
-      return false;
-    }
-  return true;
+                       const std::string& loanTerm, Phrase& error) {
+  const bool chartOnly = !o.schedule && !o.compare;
+  const char* const needsEither = QT_TRANSLATE_NOOP("vn::ChartOptions", "%1 needs --schedule or --compare");
+  return NoneRefused(
+      {
+          {o.schedule && o.compare,
+           QT_TRANSLATE_NOOP("vn::ChartOptions", "--schedule and --compare cannot be combined"),
+           {}},
+          {!o.schedule && !scheduleOnly.empty(), QT_TRANSLATE_NOOP("vn::ChartOptions", "%1 needs --schedule"),
+           scheduleOnly},
+          {chartOnly && !costOnly.empty(), needsEither, costOnly},
+          {chartOnly && !loanTerm.empty(), needsEither, loanTerm},
+          {!o.compare && o.keepYears > 0, kKeepNeedsCompare, {}},
+          {o.format == ChartFormat::kPdf && o.compare,
+           QT_TRANSLATE_NOOP("vn::ChartOptions",
+                             "--format pdf is not available with --compare (use text, csv or json)"),
+           {}},
+          {o.format == ChartFormat::kPdf && o.output.empty(),
+           QT_TRANSLATE_NOOP("vn::ChartOptions", "--format pdf needs --output FILE"),
+           {}},
+      },
+      error);
 }
 
 }  // namespace
 
-bool ParseChartOptions(const std::vector<std::string>& args, CliOptions& options, std::string& error) {
+bool ParseChartOptions(const std::vector<std::string>& args, CliOptions& options, Phrase& error) {
   std::string scheduleOnly;      // the last option given that only a schedule takes
   std::string costOnly;          // the last one that only a schedule or a comparison takes
   bool compareFromFile = false;  // offer B came from a --scenario file, not typed
@@ -419,9 +492,12 @@ bool ParseChartOptions(const std::vector<std::string>& args, CliOptions& options
     if (claimed == Claimed::kNo) claimed = ParseCompareOption(a, options);
     if (claimed == Claimed::kNo) claimed = ParseLoanTermOption(a, options, loanTerm);
     if (claimed == Claimed::kFailed) return false;
+    //: %1: what was typed, as it is.
+    if (claimed == Claimed::kNo && a.name.rfind("-", 0) == 0)
+      return a.Fail(QT_TRANSLATE_NOOP("vn::ChartOptions", "unknown option %1"));
+    //: %1: what was typed, as it is: a word that is no option nor an option's value.
     if (claimed == Claimed::kNo)
-      return a.Fail(a.name.rfind("-", 0) == 0 ? "unknown option " + a.name
-                                              : "unexpected argument '" + a.name + "'");
+      return a.Fail(QT_TRANSLATE_NOOP("vn::ChartOptions", "unexpected argument '%1'"));
   }
   // A file's offer B gives way to a typed --schedule; its years kept wait for a comparison.
   if (options.schedule && compareFromFile) options.compare.reset();
@@ -429,6 +505,13 @@ bool ParseChartOptions(const std::vector<std::string>& args, CliOptions& options
   if (options.help || options.version) return true;
   if (!CheckBatch(options, loanOption.empty() ? loanTerm : loanOption, batchOnly, error)) return false;
   return options.batch || CheckCombinations(options, scheduleOnly, costOnly, loanTerm, error);
+}
+
+bool ParseChartOptions(const std::vector<std::string>& args, CliOptions& options, std::string& error) {
+  Phrase phrase;
+  const bool ok = ParseChartOptions(args, options, phrase);
+  if (!ok) error = phrase.English();
+  return ok;
 }
 
 }  // namespace vn

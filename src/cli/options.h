@@ -9,6 +9,7 @@
 #include "engine/defaults.h"
 #include "engine/paymentstream.h"
 #include "engine/periods.h"
+#include "loan/phrase.h"
 
 namespace vn {
 
@@ -93,11 +94,17 @@ struct CliOptions {
   ExtraEffect extras = ExtraEffect::kShorten;
 };
 
+class ToolTexts;
+
 // Parses the arguments after the program name ("--name value" or "--name=value"). Numbers are
-// read with a point whatever the locale. Returns false with a message in error on a usage error.
+// read with a point whatever the locale. Returns false with a message in error on a usage error:
+// a phrase of kChartOptionTexts whose arguments are the option's name and value as given.
+bool ParseChartOptions(const std::vector<std::string>& args, CliOptions& options, Phrase& error);
+// The same with the message in English.
 bool ParseChartOptions(const std::vector<std::string>& args, CliOptions& options, std::string& error);
 
-// The text that --help prints.
+// The text that --help prints, in the language of texts (English by default).
+std::string ChartUsage(const ToolTexts& texts);
 std::string ChartUsage();
 
 }  // namespace vn

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/options.h"
+#include "loan/phrase.h"
 
 namespace vn::chartoptions {
 
@@ -21,22 +22,21 @@ bool ParseAmount(const std::string& text, double& value);
 bool ParseAmountAt(const std::string& text, bool atRequired, double& amount, int& at);
 
 // One of the option names of an engine enumeration of count values (engine/periods.h); false with
-// the names in `why` otherwise.
+// the names, comma-separated, in `names` otherwise.
 template <class E>
 bool ParseNamed(const std::string& value, std::optional<E> (*named)(std::string_view),
-                std::string_view (*nameOf)(E), int count, E& target, std::string& why) {
+                std::string_view (*nameOf)(E), int count, E& target, std::string& names) {
   if (const std::optional<E> e = named(value)) {
     target = *e;
     return true;
   }
-  std::string names;
+  names.clear();
   for (int i = 0; i < count; ++i) names += (i > 0 ? ", " : "") + std::string(nameOf(static_cast<E>(i)));
-  why = "is not one of " + names;
   return false;
 }
 
 // The value of --compare, "rate=8.25,points=2,fees=1500,term=180": each field at most once, at
-// least one; false with the reason.
-bool ParseCompare(const std::string& text, CompareFields& fields, std::string& reason);
+// least one; false with the reason, the whole message of the option (kChartOptionTexts).
+bool ParseCompare(const std::string& text, CompareFields& fields, Phrase& reason);
 
 }  // namespace vn::chartoptions

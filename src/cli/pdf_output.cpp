@@ -3,6 +3,7 @@
 #include "cli/pdf_output.h"
 
 #include <QGuiApplication>
+#include <QTranslator>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "print/report.h"
 #include "print/qrpaymentchart.h"
 #include "cli/schedule_tool.h"
+#include "cli/tooltexts.h"
 #include "loan/answers.h"
 #include "print/scheduledocument.h"
 
@@ -24,7 +26,13 @@ class CliChartSource : public ChartSource {
  public:
   explicit CliChartSource(const CliChart& chart) : chart_(chart) {}
   int RowCount() const override { return chart_.grid.RowCount(); }
-  QString Cell(int col, int row) const override { return QString::fromStdString(chart_.grid.Cell(col, row)); }
+  // The corner cell names the rows' and columns' quantities: an engine caption, translated as the
+  // window's grid shows it; the other cells are numbers.
+  QString Cell(int col, int row) const override {
+    const std::string& text = chart_.grid.Cell(col, row);
+    return col == 0 && row == 0 ? QCoreApplication::translate("vn::Engine", text.c_str())
+                                : QString::fromStdString(text);
+  }
   int CalcModeIndex() const override { return chart_.mode; }
   double LoanValue() const override { return chart_.loan; }
   double InterestValue() const override { return chart_.rate; }
@@ -61,6 +69,24 @@ struct QuietQt {
   ~QuietQt() { qInstallMessageHandler(previous); }
 };
 
+std::string& PdfLanguage() {
+  static std::string language;
+  return language;
+}
+
+// The catalogue of the printed pages' language, installed once in the application.
+void InstallPdfTranslator(QCoreApplication& app) {
+  const ToolTexts texts(PdfLanguage());
+  const QString name = QStringLiteral("varnello-pdf-translator");
+  if (texts.Language().empty() || app.findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly)) return;
+  auto* translator = new QTranslator(&app);
+  translator->setObjectName(name);
+  if (translator->load(QStringLiteral(":/i18n/varnello_") + QString::fromStdString(texts.Language())))
+    QCoreApplication::installTranslator(translator);
+  else
+    delete translator;
+}
+
 // A PDF needs a file name and a GUI application (made here when there is none, kept in app): 0 when
 // both are there, else the exit status with the reason in error.
 int ReadyForPdf(const std::string& outputFile, std::unique_ptr<QGuiApplication>& app, std::string& error) {
@@ -73,10 +99,19 @@ int ReadyForPdf(const std::string& outputFile, std::unique_ptr<QGuiApplication>&
     error = "PDF output needs a GUI application object (QGuiApplication), not a console one";
     return 1;
   }
+  InstallPdfTranslator(*QCoreApplication::instance());
   return 0;
 }
 
+// "cannot write FILE: REASON" in the printed pages' language.
+std::string CannotWrite(const std::string& file, const std::string& reason) {
+  return ToolTexts(PdfLanguage())
+      .Text(Phrase{kChartTexts, QT_TRANSLATE_NOOP("vn::Chart", "cannot write %1: %2"), {file, reason}});
+}
+
 }  // namespace
+
+void SetPdfLanguage(std::string language) { PdfLanguage() = std::move(language); }
 
 int WriteChartPdf(const CliChart& chart, const std::string& outputFile, std::string& error) {
   const QuietQt quiet;
@@ -97,7 +132,7 @@ int WriteChartPdf(const CliChart& chart, const std::string& outputFile, std::str
   };
   if (const std::string reason = SaveThroughTemporaryFile(outputFile, print, CheckPdfComplete);
       !reason.empty()) {
-    error = "cannot write " + outputFile + ": " + reason;
+    error = CannotWrite(outputFile, reason);
     return 1;
   }
   return 0;
@@ -109,7 +144,7 @@ int WriteSchedulePdfFile(const CliOptions& options, const RegionalSettings& rs, 
   if (const int status = ReadyForPdf(options.output, app, error); status != 0) return status;
   const ScheduleAnswer schedule = AnswerSchedule(LoanOfOptions(options), rs);
   if (!schedule.Ok()) {
-    error = FailureText(schedule, rs).English();
+    error = ToolTexts(PdfLanguage()).Text(FailureText(schedule, rs));
     return 3;
   }
   const ScheduleDocument document = MakeScheduleDocument(schedule, MakeScheduleChart(schedule, rs), rs);
@@ -120,7 +155,7 @@ int WriteSchedulePdfFile(const CliOptions& options, const RegionalSettings& rs, 
   };
   if (const std::string reason = SaveThroughTemporaryFile(options.output, print, CheckPdfComplete);
       !reason.empty()) {
-    error = "cannot write " + options.output + ": " + reason;
+    error = CannotWrite(options.output, reason);
     return 1;
   }
   return 0;

@@ -9,6 +9,10 @@
 
 namespace vn {
 
+// The language of the printed pages from here on: "de", "fr" or "es" (a catalogue under :/i18n of
+// the program), anything else English. Installed with the GUI application a writer makes or finds.
+void SetPdfLanguage(std::string language);
+
 // Writes the chart as a PDF to outputFile. Returns 0, or the exit status with a message in error.
 int WriteChartPdf(const CliChart& chart, const std::string& outputFile, std::string& error);
 

@@ -69,6 +69,22 @@ int WriteToolOutput(const std::string& text, const std::string& file, std::ostre
   return status;
 }
 
+std::string ToolLanguageOfArguments(const std::vector<std::string>& args) {
+  std::string regional;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i].rfind("--regional=", 0) == 0) regional = args[i].substr(11);
+    if (args[i] == "--regional" && i + 1 < args.size()) regional = args[++i];
+  }
+  return regional == "us" ? std::string() : ToolLanguageOfEnvironment();
+}
+
+void WriteUsageError(std::ostream& err, const Phrase& error, const ToolTexts& texts) {
+  err << "varnello-chart: " << texts.Text(error) << "\n"
+      << texts.Text(kChartOptionTexts, QT_TRANSLATE_NOOP("vn::ChartOptions",
+                                                         "Try 'varnello-chart --help' for more information."))
+      << "\n";
+}
+
 ChartBuild BuildChart(const CliOptions& options, const RegionalSettings& rs) {
   ChartBuild build;
   CliChart& chart = build.chart;
@@ -100,12 +116,16 @@ ChartBuild BuildChart(const CliOptions& options, const RegionalSettings& rs) {
 
 int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, PdfWriters pdf) {
   CliOptions options;
-  std::string error;
-  if (!ParseChartOptions(args, options, error)) {
-    err << "varnello-chart: " << error << "\nTry 'varnello-chart --help' for more information.\n";
+  Phrase usageError;
+  if (!ParseChartOptions(args, options, usageError)) {
+    WriteUsageError(err, usageError, ToolTexts(ToolLanguageOfArguments(args)));
     return 2;
   }
-  if (options.help) return WriteOutput(ChartUsage(), CliOptions{}, out, err, 0);
+  if (options.help) {
+    const ToolTexts texts(options.regional == RegionalSource::kSystem ? ToolLanguageOfEnvironment() : "");
+    return WriteOutput(ChartUsage(texts), CliOptions{}, out, err, 0, texts);
+  }
+  std::string error;
   if (options.version)
     return WriteOutput(std::string("varnello-chart ") + product::kVersion + "\n", CliOptions{}, out, err, 0);
   if (options.batch) return RunBatchTool(options, std::cin, out, err);
@@ -119,11 +139,11 @@ int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::o
   RegionalSettings rs = RegionalSettings::UnitedStates();
   ToolTexts texts;
   if (options.regional == RegionalSource::kSystem) {
-    // Only the categories the number texts read: the rest would cost start-up and change nothing.
-    // The short date (LC_TIME) is read by the printed forms only.
+    // Only the categories the number and date texts read: the rest would cost start-up and change
+    // nothing.
     std::setlocale(LC_NUMERIC, "");
     std::setlocale(LC_MONETARY, "");
-    if (options.format == ChartFormat::kPdf) std::setlocale(LC_TIME, "");
+    std::setlocale(LC_TIME, "");
     rs = RegionalSettings::FromSystemLocale();
     texts = ToolTexts(ToolLanguageOfEnvironment());
   }
@@ -138,7 +158,10 @@ int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::o
       // The text run above has checked the amounts and built the schedule: its errors and exit
       // statuses are those of every format.
       if (pdf.schedule == nullptr) {
-        err << "varnello-chart: --format pdf is not available here\n";
+        err << "varnello-chart: "
+            << texts.Text(kChartOptionTexts,
+                          QT_TRANSLATE_NOOP("vn::ChartOptions", "--format pdf is not available here"))
+            << "\n";
         return 2;
       }
       const int pdfStatus = pdf.schedule(options, rs, error);

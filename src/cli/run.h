@@ -28,6 +28,13 @@ ChartBuild BuildChart(const CliOptions& options, const RegionalSettings& rs);
 int WriteToolOutput(const std::string& text, const std::string& file, std::ostream& out, std::ostream& err,
                     int status, const ToolTexts& texts = ToolTexts());
 
+// The language of the tool's texts for these arguments, known before they are parsed: English
+// where the last --regional given is us, else ToolLanguageOfEnvironment().
+std::string ToolLanguageOfArguments(const std::vector<std::string>& args);
+
+// Writes a usage error (status 2) with the hint to --help, in the language of texts.
+void WriteUsageError(std::ostream& err, const Phrase& error, const ToolTexts& texts);
+
 // Writes a chart as a PDF file: WriteChartPdf, in the program that links the report engine.
 using ChartPdfWriter = int (*)(const CliChart& chart, const std::string& outputFile, std::string& error);
 

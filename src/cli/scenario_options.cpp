@@ -3,9 +3,11 @@
 
 #include <algorithm>
 
+#include "cli/tooltexts.h"
 #include "engine/numtext.h"
 #include "engine/regional.h"
 #include "loan/scenario.h"
+#include "loan/trmarks.h"
 
 namespace vn {
 namespace {
@@ -127,17 +129,39 @@ bool ApplyLoanTermKey(const std::string& key, const Loan& l, CliOptions& o) {
   return true;
 }
 
+// The reader's refusal: a file that cannot be opened or read in the user's language; the reasons
+// about its content as the scenario reader gives them, in English.
+Phrase ReadingRefusal(const std::string& path, const std::string& reason) {
+  //: %1: the scenario file's name.
+  const char* const kOpened = QT_TRANSLATE_NOOP("vn::ChartOptions", "%1: cannot be opened");
+  //: %1: the scenario file's name.
+  const char* const kRead = QT_TRANSLATE_NOOP("vn::ChartOptions", "%1: cannot be read");
+  for (const char* source : {kOpened, kRead})
+    if (Phrase p{kChartOptionTexts, source, {path}, -1}; p.English() == reason) return p;
+  return Verbatim(reason);
+}
+
 }  // namespace
 
-bool ApplyScenarioFile(const std::string& path, CliOptions& o, bool& compareFromFile, std::string& error) {
-  const std::optional<Scenario> s = ReadScenarioFile(path, error);
-  if (!s) return false;
+bool ApplyScenarioFile(const std::string& path, CliOptions& o, bool& compareFromFile, Phrase& error) {
+  std::string reason;
+  const std::optional<Scenario> s = ReadScenarioFile(path, reason);
+  if (!s) {
+    error = ReadingRefusal(path, reason);
+    return false;
+  }
   const Loan& l = s->loan;
   for (const std::string& key : s->keys) {
     if (key == "firstPayment") {
       // --first-payment names a month: its payments fall on the 1st.
       if (l.firstPayment->day != 1) {
-        error = path + ": key \"firstPayment\": the chart tool dates payments from the 1st of a month";
+        //: %1: the scenario file's name; "firstPayment" is a key of the file (not translated).
+        error = Phrase{kChartOptionTexts,
+                       QT_TRANSLATE_NOOP(
+                           "vn::ChartOptions",
+                           "%1: key \"firstPayment\": the chart tool dates payments from the 1st of a month"),
+                       {path},
+                       -1};
         return false;
       }
       o.firstPayment = YearMonth{l.firstPayment->year, l.firstPayment->month};

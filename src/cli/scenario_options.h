@@ -11,7 +11,6 @@ namespace vn {
 // the command line (an option after it wins). The keys set values only: an option that needs
 // --schedule or --compare is refused only when typed, and the file's "compare" gives way to a typed
 // --schedule. Returns false with the file and its first bad key in error.
-bool ApplyScenarioFile(const std::string& path, CliOptions& options, bool& compareFromFile,
-                       std::string& error);
+bool ApplyScenarioFile(const std::string& path, CliOptions& options, bool& compareFromFile, Phrase& error);
 
 }  // namespace vn

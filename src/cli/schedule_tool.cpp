@@ -2,6 +2,9 @@
 // give the text, CSV or JSON. A failure becomes the tool's exit status with its reason.
 #include "cli/schedule_tool.h"
 
+#include <clocale>
+#include <string>
+
 #include "cli/chart.h"
 #include "loan/answers.h"
 #include "loan/comparisonwriters.h"
@@ -78,6 +81,20 @@ int ExitStatusOf(LoanFailure failure, const std::string& detail, const Phrase& r
   return 3;
 }
 
+// The writers' phrases in the language of texts.
+PhraseText SayerOf(const ToolTexts& texts) {
+  return [&texts](const Phrase& p) { return texts.Text(p); };
+}
+
+// The text's dates: the regional short date where the user's settings name a locale; under the C
+// locale (or --regional us) YYYY-MM-DD.
+TextDates TextDatesOf(const CliOptions& o) {
+  if (o.regional != RegionalSource::kSystem) return TextDates::kIso;
+  const char* locale = std::setlocale(LC_TIME, nullptr);
+  const std::string name = locale != nullptr ? locale : "C";
+  return name == "C" || name == "POSIX" || name.rfind("C.", 0) == 0 ? TextDates::kIso : TextDates::kRegional;
+}
+
 }  // namespace
 
 Loan LoanOfOptions(const CliOptions& o) {
@@ -140,10 +157,9 @@ int RunSchedule(const CliOptions& o, const RegionalSettings& rs, std::string& te
           ExitStatusOf(s.failure, s.detail, s.reason, err, texts, RefusedTerms(s.result.refusal));
       status != 0)
     return status;
-  text = o.format == ChartFormat::kCsv ? ScheduleCsv(s)
-         : o.format == ChartFormat::kJson
-             ? ScheduleJson(s)
-             : ScheduleText(s, rs, [&texts](const Phrase& p) { return texts.Text(p); });
+  text = o.format == ChartFormat::kCsv    ? ScheduleCsv(s)
+         : o.format == ChartFormat::kJson ? ScheduleJson(s)
+                                          : ScheduleText(s, rs, SayerOf(texts), TextDatesOf(o));
   return 0;
 }
 
@@ -162,7 +178,7 @@ int RunCompare(const CliOptions& o, const RegionalSettings& rs, std::string& tex
     return status;
   text = o.format == ChartFormat::kCsv    ? ComparisonCsv(c)
          : o.format == ChartFormat::kJson ? ComparisonJson(c)
-                                          : ComparisonText(c, rs);
+                                          : ComparisonText(c, rs, SayerOf(texts));
   return 0;
 }
 

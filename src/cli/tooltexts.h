@@ -15,6 +15,9 @@ namespace vn {
 
 // The translation context of the chart tool's own texts.
 inline constexpr const char* kChartTexts = "vn::Chart";
+// The contexts of its option errors and of its --help.
+inline constexpr const char* kChartOptionTexts = "vn::ChartOptions";
+inline constexpr const char* kChartHelpTexts = "vn::ChartHelp";
 
 class ToolTexts {
  public:

@@ -211,6 +211,42 @@ Phrase CompoundingCaption(Compounding c) {
   return ScheduleCaption(kNames[static_cast<int>(c)]);
 }
 
+namespace {
+
+Phrase ScheduleWord(const char* source) { return Phrase{kScheduleTexts, source, {}, -1}; }
+
+}  // namespace
+
+Phrase FrequencyWord(Frequency f) {
+  //: A frequency of payments in a summary line: "12 (monthly, compounding monthly, day count 30/360)".
+  static const char* const kNames[] = {QT_TRANSLATE_NOOP("vn::Schedule", "monthly"),
+                                       QT_TRANSLATE_NOOP("vn::Schedule", "semi-monthly"),
+                                       QT_TRANSLATE_NOOP("vn::Schedule", "biweekly"),
+                                       QT_TRANSLATE_NOOP("vn::Schedule", "weekly"),
+                                       QT_TRANSLATE_NOOP("vn::Schedule", "four-weekly"),
+                                       QT_TRANSLATE_NOOP("vn::Schedule", "quarterly"),
+                                       QT_TRANSLATE_NOOP("vn::Schedule", "accelerated-biweekly"),
+                                       QT_TRANSLATE_NOOP("vn::Schedule", "accelerated-weekly")};
+  return ScheduleWord(kNames[static_cast<int>(f)]);
+}
+
+Phrase CompoundingWord(Compounding c) {
+  //: How often interest is compounded; "payment": as often as the payments are made.
+  static const char* const kNames[] = {QT_TRANSLATE_NOOP("vn::Schedule", "compounding payment"),
+                                       QT_TRANSLATE_NOOP("vn::Schedule", "compounding monthly"),
+                                       QT_TRANSLATE_NOOP("vn::Schedule", "compounding semi-annual"),
+                                       QT_TRANSLATE_NOOP("vn::Schedule", "compounding annual")};
+  return ScheduleWord(kNames[static_cast<int>(c)]);
+}
+
+Phrase DayCountWord(DayCount d) {
+  //: The day count convention of the interest of odd days.
+  static const char* const kNames[] = {QT_TRANSLATE_NOOP("vn::Schedule", "day count 30/360"),
+                                       QT_TRANSLATE_NOOP("vn::Schedule", "day count actual/365"),
+                                       QT_TRANSLATE_NOOP("vn::Schedule", "day count actual/actual")};
+  return ScheduleWord(kNames[static_cast<int>(d)]);
+}
+
 std::vector<std::array<Phrase, 3>> OfferTermPhrases(const ComparisonAnswer& c, const RegionalSettings& rs) {
   std::vector<std::array<Phrase, 3>> rows;
   if (!ShowsTerms(c)) return rows;

@@ -36,29 +36,40 @@ using comparisonwriters::MonthsPlain;
 std::string AprText(const ComparisonAnswer& c, const OfferFigures& f) {
   return f.costs.aprFound ? PlainMilli(RuleRateMilli(f.costs, c.loan.costRule)) : "";
 }
-// "Over 7 years" or "Over the whole term": the stretch the cheaper offer is named for.
-std::string OverWhat(const ComparisonAnswer& c) {
-  if (c.loan.keepYears <= 0) return "Over the whole term";
-  return c.loan.keepYears == 1 ? "Over 1 year" : "Over " + Int(c.loan.keepYears) + " years";
-}
+// A phrase of the comparison's text in the reader's language.
+class Sayer {
+ public:
+  explicit Sayer(const PhraseText& say) : say_(say) {}
+  std::string operator()(const Phrase& p) const { return say_ ? say_(p) : p.English(); }
+  std::string operator()(const char* source, std::vector<std::string> args = {}) const {
+    return (*this)(comparisonwriters::Say(source, std::move(args)));
+  }
+  std::string operator()(const char* source, int n, std::vector<std::string> args = {}) const {
+    return (*this)(comparisonwriters::SayN(source, n, std::move(args)));
+  }
 
-// Where a break-even is looked for: "the term" or "the 7 years kept".
-std::string Within(const ComparisonAnswer& c, const char* kept) {
-  if (c.loan.keepYears <= 0) return "the term";
-  return (c.loan.keepYears == 1 ? std::string("the 1 year ") : "the " + Int(c.loan.keepYears) + " years ") +
-         kept;
-}
+ private:
+  const PhraseText& say_;
+};
 
 // The cheaper offer over the comparison, e.g. "Over 7 years, offer A costs $1,563.63 less."
-std::string CheaperSentence(const ComparisonAnswer& c, const RegionalSettings& rs, const char* offer) {
+std::string CheaperSentence(const ComparisonAnswer& c, const RegionalSettings& rs, const Sayer& say) {
   const Money difference = c.figures.costB - c.figures.costA;
+  const int years = c.loan.keepYears;
   switch (c.Over()) {
     case Cheaper::kSame:
-      return OverWhat(c) + ", both offers cost the same.";
+      return years <= 0 ? say("Over the whole term, both offers cost the same.")
+                        : say("Over %n year(s), both offers cost the same.", years);
     case Cheaper::kA:
-      return OverWhat(c) + ", " + offer + "A costs " + MoneyText(c, difference, rs) + " less.";
+      return years <= 0 ? say(QT_TRANSLATE_NOOP("vn::Compare", "Over the whole term, offer A costs %1 less."),
+                              {MoneyText(c, difference, rs)})
+                        : say(QT_TRANSLATE_N_NOOP("vn::Compare", "Over %n year(s), offer A costs %1 less."),
+                              years, {MoneyText(c, difference, rs)});
     case Cheaper::kB:
-      return OverWhat(c) + ", " + offer + "B costs " + MoneyText(c, -difference, rs) + " less.";
+      return years <= 0 ? say(QT_TRANSLATE_NOOP("vn::Compare", "Over the whole term, offer B costs %1 less."),
+                              {MoneyText(c, -difference, rs)})
+                        : say(QT_TRANSLATE_N_NOOP("vn::Compare", "Over %n year(s), offer B costs %1 less."),
+                              years, {MoneyText(c, -difference, rs)});
   }
   return {};
 }
@@ -92,73 +103,133 @@ std::vector<std::array<std::string, 3>> TermFields(const ComparisonAnswer& c) {
 
 }  // namespace
 
-std::string ComparisonText(const ComparisonAnswer& c, const RegionalSettings& rs) {
+std::string ComparisonText(const ComparisonAnswer& c, const RegionalSettings& rs,
+                           const PhraseText& phraseText) {
+  const Sayer say(phraseText);
   auto money = [&](Money m) { return MoneyText(c, m, rs); };
+  auto percent = [&](std::int64_t milli) { return PercentText(RegionalDecimal(PlainMilli(milli), rs), rs); };
+  // Counts in English as the text has always written them ("1 months"); plural forms translated.
+  //: The term: %n months (a numeral).
+  const char* months = QT_TRANSLATE_N_NOOP("vn::Compare", "%n months");
   auto column = [&](const Offer& o, const OfferFigures& f) {
-    return std::vector<std::string>{PlainMilli(o.terms.rateMilli) + "%",
-                                    Int(o.terms.term) + " months",
-                                    PlainMilli(o.pointsMilli),
-                                    money(o.fees),
-                                    money(f.payment),
-                                    money(f.finalPayment),
-                                    money(f.interest),
-                                    money(f.costs.financeCharge),
-                                    f.costs.aprFound ? AprText(c, f) + "%" : std::string("none")};
+    return std::vector<std::string>{
+        percent(o.terms.rateMilli),
+        say(months, o.terms.term),
+        RegionalDecimal(PlainMilli(o.pointsMilli), rs),
+        money(o.fees),
+        money(f.payment),
+        money(f.finalPayment),
+        money(f.interest),
+        money(f.costs.financeCharge),
+        f.costs.aprFound ? percent(RuleRateMilli(f.costs, c.loan.costRule)) : say("none")};
   };
-  std::vector<std::string> names = {"Rate",           "Term",           "Points",
-                                    "Fees",           "Payment",        "Final payment",
-                                    "Total interest", "Finance charge", European(c) ? "APRC" : "APR"};
+  //: Row caption of the chart tool's comparison: the term of each offer.
+  const char* term = QT_TRANSLATE_NOOP("vn::Compare", "Term");
+  //: Row caption of the chart tool's comparison: each offer's other charges.
+  const char* fees = QT_TRANSLATE_NOOP("vn::Compare", "Fees");
+  std::vector<std::string> names = {say("Rate"),
+                                    say(term),
+                                    say("Points"),
+                                    say(fees),
+                                    say("Payment"),
+                                    say("Final payment"),
+                                    say("Total interest"),
+                                    say("Finance charge"),
+                                    European(c)
+                                        //: Row caption: the annual percentage rate of charge (EU rule).
+                                        ? say(QT_TRANSLATE_NOOP("vn::Compare", "APRC"))
+                                        //: Row caption: the annual percentage rate (US rule).
+                                        : say(QT_TRANSLATE_NOOP("vn::Compare", "APR"))};
   std::vector<std::string> a = column(c.a, c.figures.a), b = column(c.b, c.figures.b);
   if (ShowsTerms(c)) {
     auto highest = [&](const OfferFigures& f) {
       const ScheduleTotals& t = f.result.schedule.totals;
-      return money(t.highestPayment) + " (payment " + Int(t.highestPaymentAt) + ")";
+      return say("%1 (payment %2)", {money(t.highestPayment), Int(t.highestPaymentAt)});
     };
-    names.insert(names.begin() + 2, "Payments");
-    a.insert(a.begin() + 2, std::string(FrequencyName(c.a.terms.frequency)));
-    b.insert(b.begin() + 2, std::string(FrequencyName(c.b.terms.frequency)));
-    names.insert(names.begin() + 7, "Highest payment");
+    names.insert(names.begin() + 2, say("Payments"));
+    a.insert(a.begin() + 2, say(FrequencyWord(c.a.terms.frequency)));
+    b.insert(b.begin() + 2, say(FrequencyWord(c.b.terms.frequency)));
+    names.insert(names.begin() + 7, say("Highest payment"));
     a.insert(a.begin() + 7, highest(c.figures.a));
     b.insert(b.begin() + 7, highest(c.figures.b));
   }
   if (c.loan.keepYears > 0) {
-    names.push_back("Cost over " + Int(c.loan.keepYears) + " years");
+    //: Row caption: each offer's cost over the %n years it is kept (a numeral).
+    names.push_back(say(QT_TRANSLATE_N_NOOP("vn::Compare", "Cost over %n years"), c.loan.keepYears));
     a.push_back(money(c.figures.costA));
     b.push_back(money(c.figures.costB));
   }
-  std::vector<std::vector<std::string>> rows = {{"", "Offer A", "Offer B"}};
+  std::vector<std::vector<std::string>> rows = {{"", say("Offer A"), say("Offer B")}};
   for (std::size_t i = 0; i < names.size(); ++i) rows.push_back({names[i], a[i], b[i]});
-  std::string out = "Comparison of two offers on a loan of " + money(c.a.terms.loan) + "\n\n";
+  std::string out = say(QT_TRANSLATE_NOOP("vn::Compare", "Comparison of two offers on a loan of %1"),
+                        {money(c.a.terms.loan)}) +
+                    "\n\n";
   out += AlignedTable(rows, true) + "\n";
-  if (c.sameCost) return out + "A and B cost the same.\n";
+  if (c.sameCost) return out + say("A and B cost the same.") + "\n";
   // At different frequencies a moment is a month from the loan and the payment made then.
   auto when = [&](const ComparisonAnswer::Moment& m) {
-    return "month " + MonthsPlain(m.tick, 1) + " (offer " + m.offer + "'s payment " + Int(m.payment) +
-           (m.date.year != 0 ? ", " + IsoDate(m.date) : std::string()) + ")";
+    std::vector<std::string> args = {RegionalDecimal(MonthsPlain(m.tick, 1), rs), std::string(1, m.offer),
+                                     Int(m.payment)};
+    if (m.date.year == 0)
+      //: A moment: %1 months from the loan (a number with one decimal), %2 the offer (A or B), %3 its
+      //: payment's number.
+      return say(QT_TRANSLATE_NOOP("vn::Compare", "month %1 (offer %2's payment %3)"), std::move(args));
+    args.push_back(IsoDate(m.date));
+    //: A moment as above; %4: the payment's date.
+    return say(QT_TRANSLATE_NOOP("vn::Compare", "month %1 (offer %2's payment %3, %4)"), std::move(args));
   };
-  if (c.commonFrequency)
-    out += c.breakEven ? "Break-even: from payment " + Int(*c.breakEven) +
-                             " on, offer B has cost no more than offer A.\n"
-                       : "Break-even: none within " + Within(c, "kept") + ".\n";
+  //: %n: the years the offers are kept (a numeral).
+  const char* noBreakEven =
+      c.loan.keepYears > 0
+          ? QT_TRANSLATE_N_NOOP("vn::Compare", "Break-even: none within the %n year(s) kept.")
+          : QT_TRANSLATE_NOOP("vn::Compare", "Break-even: none within the term.");
+  if (c.commonFrequency ? !c.breakEven : !c.breakEvenMoment)
+    out += say(noBreakEven, c.loan.keepYears > 0 ? c.loan.keepYears : -1) + "\n";
+  else if (c.commonFrequency)
+    //: %1: the payment's number.
+    out += say(QT_TRANSLATE_NOOP("vn::Compare",
+                                 "Break-even: from payment %1 on, offer B has cost no more than offer A."),
+               {Int(*c.breakEven)}) +
+           "\n";
   else
-    out += c.breakEvenMoment ? "Break-even: from " + when(*c.breakEvenMoment) +
-                                   " on, offer B has cost no more than offer A.\n"
-                             : "Break-even: none within " + Within(c, "kept") + ".\n";
+    //: %1: a moment, "month 26.3 (offer B's payment 57)".
+    out += say(QT_TRANSLATE_NOOP("vn::Compare",
+                                 "Break-even: from %1 on, offer B has cost no more than offer A."),
+               {when(*c.breakEvenMoment)}) +
+           "\n";
   if (c.noDearerFrom > 0)
-    out += "Offer B had cost no more than offer A from payment " + Int(c.noDearerFrom) +
-           ", but cost more again from payment " + Int(c.dearerAgainAt) + ".\n";
+    //: %1 and %2: payments' numbers.
+    out += say(QT_TRANSLATE_NOOP("vn::Compare",
+                                 "Offer B had cost no more than offer A from payment %1, but cost more again "
+                                 "from payment %2."),
+               {Int(c.noDearerFrom), Int(c.dearerAgainAt)}) +
+           "\n";
   else if (c.noDearerMoment)
-    out += "Offer B had cost no more than offer A from " + when(*c.noDearerMoment) +
-           ", but cost more again from " + when(*c.dearerAgainMoment) + ".\n";
-  out += CheaperSentence(c, rs, "offer ") + "\n";
+    //: %1 and %2: moments, "month 26.3 (offer B's payment 57)".
+    out +=
+        say(QT_TRANSLATE_NOOP("vn::Compare",
+                              "Offer B had cost no more than offer A from %1, but cost more again from %2."),
+            {when(*c.noDearerMoment), when(*c.dearerAgainMoment)}) +
+        "\n";
+  out += CheaperSentence(c, rs, say) + "\n";
   if (c.simplePayback)
-    out += "Simple payback: " + Int(*c.simplePayback) +
-           (c.paybackInMonths ? " months of the lower payments repay the lower-rate offer's extra charges.\n"
-                              : " months of the lower payment repay the lower-rate offer's extra charges.\n");
+    out += (c.paybackInMonths
+                //: %n: months (a numeral); the lower payments of the offer with the lower rate.
+                ? say(QT_TRANSLATE_N_NOOP("vn::Compare",
+                                          "Simple payback: %n months of the lower payments repay the "
+                                          "lower-rate offer's extra charges."),
+                      *c.simplePayback)
+                //: %n: months (a numeral); the lower payment of the offer with the lower rate.
+                : say(QT_TRANSLATE_N_NOOP("vn::Compare",
+                                          "Simple payback: %n months of the lower payment repay the "
+                                          "lower-rate offer's extra charges."),
+                      *c.simplePayback)) +
+           "\n";
   else if (c.paybackBeyondTerm)
-    out += "Simple payback: none within the term.\n";
+    out += say(QT_TRANSLATE_NOOP("vn::Compare", "Simple payback: none within the term.")) + "\n";
   else
-    out += "Simple payback: none (equal rates, or no lower payment).\n";
+    out += say(QT_TRANSLATE_NOOP("vn::Compare", "Simple payback: none (equal rates, or no lower payment).")) +
+           "\n";
   return out;
 }
 

@@ -9,10 +9,13 @@
 #include "engine/regional.h"
 #include "loan/answers.h"
 #include "loan/phrase.h"
+#include "loan/schedulewriters.h"
 
 namespace vn {
 
-std::string ComparisonText(const ComparisonAnswer& c, const RegionalSettings& rs);
+// For a person at a terminal: the offers' figures, the break-even, the cheaper offer and the
+// payback, each text through say (English without it); dates ISO, numbers by rs.
+std::string ComparisonText(const ComparisonAnswer& c, const RegionalSettings& rs, const PhraseText& say = {});
 // figure,a,b rows with plain numbers; CR LF.
 std::string ComparisonCsv(const ComparisonAnswer& c);
 // {"a", "b", "breakEven", "simplePayback", "cheaper", "crossing"} and "keep" when years are kept.
@@ -59,6 +62,11 @@ std::string ComparisonTabText(const ComparisonAnswer& c, const RegionalSettings&
 // The captions of a frequency and a compounding, as the window's lists show them.
 Phrase FrequencyCaption(Frequency f);
 Phrase CompoundingCaption(Compounding c);
+// A frequency, a compounding and a day count as the chart tool's texts name them; in English the
+// option's own words: "biweekly", "compounding semi-annual", "day count actual/365".
+Phrase FrequencyWord(Frequency f);
+Phrase CompoundingWord(Compounding c);
+Phrase DayCountWord(DayCount d);
 
 // Offers that pay at another frequency than monthly, or an offer B with loan terms of its own (a
 // balloon, interest-only payments, rate changes): the outputs then name each offer's terms and its

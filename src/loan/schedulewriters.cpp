@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/numtext.h"
+#include "loan/comparisonwriters.h"
 #include "loan/refusal.h"
 #include "loan/rowwriters.h"
 #include "loan/textparts.h"
@@ -34,40 +35,6 @@ std::string ShortDate(const Date& d, const RegionalSettings& rs) {
   return d.year != 0 ? ShortDateText(d.year, d.month, d.day, rs) : "";
 }
 
-// What the loan's terms beyond the monthly schedule add to the summary: label and text.
-std::vector<std::pair<std::string, std::string>> TermsSummary(const ScheduleAnswer& s,
-                                                              const RegionalSettings& rs) {
-  std::vector<std::pair<std::string, std::string>> lines;
-  if (!s.loan.HasLoanTerms()) return lines;
-  const ScheduleTotals& t = s.Shown().totals;
-  lines.push_back({QT_TRANSLATE_NOOP("vn::Schedule", "Payments a year"),
-                   Int(t.paymentsPerYear) + " (" + std::string(FrequencyName(s.terms.frequency)) +
-                       ", compounding " + std::string(CompoundingName(s.terms.compounding)) + ", day count " +
-                       std::string(DayCountName(s.terms.dayCount)) + ")"});
-  lines.push_back({QT_TRANSLATE_NOOP("vn::Schedule", "Highest payment"),
-                   FormatMoney(t.highestPayment, s.decimals, rs) + " with payment " +
-                       Int(t.highestPaymentAt) +
-                       (Dated(s) ? " (" + DateOf(s, t.highestPaymentAt) + ")" : std::string())});
-  if (s.terms.interestOnly > 0)
-    lines.push_back({QT_TRANSLATE_NOOP("vn::Schedule", "Interest only"),
-                     "payments 1 to " + Int(s.terms.interestOnly) + ", " +
-                         FormatMoney(s.Shown().rows.front().payment, s.decimals, rs) + " first"});
-  if (s.terms.balloonAt > 0 && t.payments == s.terms.balloonAt)
-    lines.push_back({QT_TRANSLATE_NOOP("vn::Schedule", "Balloon"),
-                     FormatMoney(t.finalPayment, s.decimals, rs) + " with payment " + Int(t.payments)});
-  if (t.oddDaysInterest != 0)
-    lines.push_back({t.prepaidInterest != 0
-                         ? QT_TRANSLATE_NOOP("vn::Schedule", "Prepaid interest")
-                         : QT_TRANSLATE_NOOP("vn::Schedule", "Odd days' interest in the first payment"),
-                     FormatMoney(t.oddDaysInterest, s.decimals, rs)});
-  std::string changes;
-  for (const ScheduleRow& row : s.Shown().rows)
-    if (row.rateChanged)
-      changes += (changes.empty() ? "" : "; ") + PlainMilli(row.rateMilli) + "% from payment " + Int(row.n);
-  if (!changes.empty()) lines.push_back({QT_TRANSLATE_NOOP("vn::Schedule", "Rate changes"), changes});
-  return lines;
-}
-
 // A phrase of the schedule's text in the reader's language.
 class Sayer {
  public:
@@ -86,8 +53,66 @@ std::string PercentText(std::int64_t rateMilli, const RegionalSettings& rs) {
   return PercentText(RegionalDecimal(PlainMilli(rateMilli), rs), rs);
 }
 
+// A summary line of the loan's terms: its caption (a source text in kScheduleTexts) and its value
+// in parts, each translated on its own and joined as they come.
+struct TermsLine {
+  const char* caption;
+  std::vector<Phrase> parts;
+};
+
+// What the loan's terms beyond the monthly schedule add to the summary. Dates by `date`: the
+// text's ISO dates or the window's short dates.
+std::vector<TermsLine> TermsSummary(const ScheduleAnswer& s, const RegionalSettings& rs,
+                                    const std::function<std::string(int)>& date) {
+  std::vector<TermsLine> lines;
+  if (!s.loan.HasLoanTerms()) return lines;
+  auto money = [&](Money m) { return FormatMoney(m, s.decimals, rs); };
+  auto say = [](const char* source, std::vector<std::string> args) {
+    return Phrase{kScheduleTexts, source, std::move(args), -1};
+  };
+  const ScheduleTotals& t = s.Shown().totals;
+  lines.push_back({QT_TRANSLATE_NOOP("vn::Schedule", "Payments a year"),
+                   {Verbatim(Int(t.paymentsPerYear) + " ("), FrequencyWord(s.terms.frequency), Verbatim(", "),
+                    CompoundingWord(s.terms.compounding), Verbatim(", "), DayCountWord(s.terms.dayCount),
+                    Verbatim(")")}});
+  lines.push_back({QT_TRANSLATE_NOOP("vn::Schedule", "Highest payment"),
+                   {Dated(s)
+                        //: %1: the highest payment; %2: its number; %3: its date.
+                        ? say(QT_TRANSLATE_NOOP("vn::Schedule", "%1 with payment %2 (%3)"),
+                              {money(t.highestPayment), Int(t.highestPaymentAt), date(t.highestPaymentAt)})
+                        //: %1: the highest payment; %2: its number.
+                        : say(QT_TRANSLATE_NOOP("vn::Schedule", "%1 with payment %2"),
+                              {money(t.highestPayment), Int(t.highestPaymentAt)})}});
+  if (s.terms.interestOnly > 0)
+    lines.push_back({QT_TRANSLATE_NOOP("vn::Schedule", "Interest only"),
+                     //: %1: the last interest-only payment's number; %2: the first payment's amount.
+                     {say(QT_TRANSLATE_NOOP("vn::Schedule", "payments 1 to %1, %2 first"),
+                          {Int(s.terms.interestOnly), money(s.Shown().rows.front().payment)})}});
+  if (s.terms.balloonAt > 0 && t.payments == s.terms.balloonAt)
+    lines.push_back({QT_TRANSLATE_NOOP("vn::Schedule", "Balloon"),
+                     {say("%1 with payment %2", {money(t.finalPayment), Int(t.payments)})}});
+  if (t.oddDaysInterest != 0)
+    lines.push_back({t.prepaidInterest != 0
+                         ? QT_TRANSLATE_NOOP("vn::Schedule", "Prepaid interest")
+                         : QT_TRANSLATE_NOOP("vn::Schedule", "Odd days' interest in the first payment"),
+                     {Verbatim(money(t.oddDaysInterest))}});
+  TermsLine changes{QT_TRANSLATE_NOOP("vn::Schedule", "Rate changes"), {}};
+  for (const ScheduleRow& row : s.Shown().rows)
+    if (row.rateChanged) {
+      if (!changes.parts.empty()) changes.parts.push_back(Verbatim("; "));
+      //: %1: the new rate; %2: the payment it applies from.
+      changes.parts.push_back(say(QT_TRANSLATE_NOOP("vn::Schedule", "%1 from payment %2"),
+                                  {PercentText(row.rateMilli, rs), Int(row.n)}));
+    }
+  if (!changes.parts.empty()) lines.push_back(std::move(changes));
+  return lines;
+}
+
+// The date of payment n as the text writes it; empty when undated.
+using DateText = std::function<std::string(int)>;
+
 std::vector<std::vector<std::string>> TextRows(const ScheduleAnswer& s, const RegionalSettings& rs,
-                                               const Sayer& say) {
+                                               const Sayer& say, const DateText& dateOf) {
   auto money = [&](Money m) { return FormatMoney(m, s.decimals, rs); };
   std::vector<std::vector<std::string>> rows;
   if (s.loan.yearly) {
@@ -104,9 +129,8 @@ std::vector<std::vector<std::string>> TextRows(const ScheduleAnswer& s, const Re
   for (const std::string& caption : ScheduleHeader(false)) header.push_back(say(caption.c_str()));
   rows.push_back(std::move(header));
   for (const ScheduleRow& row : s.Shown().rows)
-    rows.push_back({Int(row.n), DateOf(s, row.n), money(row.payment), money(row.interest),
-                    money(row.principal), money(row.extra), money(row.payment + row.extra),
-                    money(row.balance)});
+    rows.push_back({Int(row.n), dateOf(row.n), money(row.payment), money(row.interest), money(row.principal),
+                    money(row.extra), money(row.payment + row.extra), money(row.balance)});
   if (!Dated(s))
     for (auto& row : rows) row.erase(row.begin() + 1);
   return rows;
@@ -114,7 +138,8 @@ std::vector<std::vector<std::string>> TextRows(const ScheduleAnswer& s, const Re
 
 // Caption and value of each summary line; an empty caption leaves the value alone on its line.
 std::vector<std::pair<std::string, std::string>> TextSummary(const ScheduleAnswer& s,
-                                                             const RegionalSettings& rs, const Sayer& say) {
+                                                             const RegionalSettings& rs, const Sayer& say,
+                                                             const DateText& dateOf) {
   auto money = [&](Money m) { return FormatMoney(m, s.decimals, rs); };
   auto payment = [&](int n) { return say("payment %1", {Int(n)}); };
   const ScheduleTotals& t = s.Shown().totals;
@@ -126,13 +151,17 @@ std::vector<std::pair<std::string, std::string>> TextSummary(const ScheduleAnswe
       {say("Total paid"), money(t.paid)},
       //: Summary caption: the payment, or its date, that pays the loan off.
       {say(QT_TRANSLATE_NOOP("vn::Schedule", "Paid off")),
-       Dated(s) ? DateOf(s, t.payments) : payment(t.payments)},
+       Dated(s) ? dateOf(t.payments) : payment(t.payments)},
       {say("Principal exceeds interest from"), t.principalExceedsFrom > 0
                                                    ? payment(t.principalExceedsFrom)
                                                    //: Summary value: principal never exceeds interest.
                                                    : say(QT_TRANSLATE_NOOP("vn::Schedule", "never"))},
   };
-  for (const auto& [label, text] : TermsSummary(s, rs)) summary.push_back({say(label.c_str()), text});
+  for (const TermsLine& line : TermsSummary(s, rs, dateOf)) {
+    std::string value;
+    for (const Phrase& part : line.parts) value += say(part);
+    summary.push_back({say(line.caption), value});
+  }
   if (s.savings) {
     //: Summary caption: how many payments fewer the extra payments make.
     summary.push_back({say(QT_TRANSLATE_NOOP("vn::Schedule", "Payments sooner")), Int(s.savings->payments)});
@@ -173,8 +202,12 @@ const char* TitleSource(int mode) {
 
 }  // namespace
 
-std::string ScheduleText(const ScheduleAnswer& s, const RegionalSettings& rs, const PhraseText& phraseText) {
+std::string ScheduleText(const ScheduleAnswer& s, const RegionalSettings& rs, const PhraseText& phraseText,
+                         TextDates dates) {
   const Sayer say(phraseText);
+  const DateText dateOf = [&](int n) {
+    return dates == TextDates::kIso ? DateOf(s, n) : ShortDate(DateAt(s, n), rs);
+  };
   auto money = [&](Money m) { return FormatMoney(m, s.decimals, rs); };
   const ExtraPayments& x = s.terms.extra;
   std::string out = say(TitleSource(s.loan.mode), {Int(s.loan.cellColumn), Int(s.loan.cellRow)}) + "\n";
@@ -196,8 +229,8 @@ std::string ScheduleText(const ScheduleAnswer& s, const RegionalSettings& rs, co
     out += say(QT_TRANSLATE_NOOP("vn::Schedule", "Lump sum %1 with payment %2"),
                {money(x.lump), Int(x.lumpAt)}) +
            "\n";
-  out += "\n" + AlignedTable(TextRows(s, rs, say)) + "\n";
-  for (const auto& [caption, value] : TextSummary(s, rs, say))
+  out += "\n" + AlignedTable(TextRows(s, rs, say, dateOf)) + "\n";
+  for (const auto& [caption, value] : TextSummary(s, rs, say, dateOf))
     //: A summary caption and its colon.
     out += (caption.empty() ? caption : say(QT_TRANSLATE_NOOP("vn::Schedule", "%1:"), {caption})) + " " +
            value + "\n";
@@ -488,8 +521,14 @@ std::vector<SummaryLine> SummaryLines(const ScheduleAnswer& s, const RegionalSet
                                    "against %2): the payment is rounded to the cent."),
                {Int(plainPayments), Int(shows)},
                plainPayments - shows});
-  for (const auto& [label, text] : TermsSummary(s, rs))
-    lines.push_back({"terms." + label, label, Verbatim(text)});
+  // A value of one phrase in the window's language; one of several parts, which a summary line's
+  // single phrase cannot hold, in English.
+  for (TermsLine& line : TermsSummary(s, rs, [&](int n) { return ShortDate(DateAt(s, n), rs); })) {
+    std::string english;
+    for (const Phrase& part : line.parts) english += part.English();
+    lines.push_back({std::string("terms.") + line.caption, line.caption,
+                     line.parts.size() == 1 ? std::move(line.parts.front()) : Verbatim(english)});
+  }
   if (s.HasExtras()) {
     add("extra", QT_TRANSLATE_NOOP("vn::Schedule", "Extra payments"), money(t.extra));
     add("sooner", QT_TRANSLATE_NOOP("vn::Schedule", "Paid off sooner by"), payments(s.savings->payments));

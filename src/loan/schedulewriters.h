@@ -15,8 +15,11 @@ namespace vn {
 
 // A phrase in the reader's language; empty: Phrase::English().
 using PhraseText = std::function<std::string(const Phrase&)>;
+// How the text for people writes its dates: YYYY-MM-DD, or the regional short date.
+enum class TextDates { kIso, kRegional };
 // For a person at a terminal: the loan, the aligned table, the summary, each text through say.
-std::string ScheduleText(const ScheduleAnswer& s, const RegionalSettings& rs, const PhraseText& say = {});
+std::string ScheduleText(const ScheduleAnswer& s, const RegionalSettings& rs, const PhraseText& say = {},
+                         TextDates dates = TextDates::kIso);
 // n,date,payment,interest,principal,extra,balance and a total row (or the yearly columns); CR LF.
 std::string ScheduleCsv(const ScheduleAnswer& s);
 // {"inputs", "payment", "rows" or "years", "totals"} and "saved", "apr" and the costs when known.

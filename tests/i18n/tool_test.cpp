@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -273,6 +274,72 @@ TEST(ToolBinary, ScheduleTextInTheLanguageOfTheEnvironment) {
     }
 }
 
+// A text's words that would be English left over: none in a translated text.
+std::vector<std::string> EnglishLeft(const std::string& text) {
+  std::vector<std::string> left;
+  for (const char* word :
+       {"Offer", "offer", "payment", "months", "Break-even", "payback", "costs", "Interest", "Term", "Fees",
+        "Cost ", "monthly", "biweekly", "compounding", "day count", "none"})
+    if (text.find(word) != std::string::npos) left.push_back(word);
+  return left;
+}
+
+TEST(ToolBinary, ComparisonTextInTheLanguageOfTheEnvironment) {
+  const std::string tool = VARNELLO_CHART;
+  // B at other frequency: the break-even is a moment; kept 10 years.
+  const std::string compare = " --compare rate=8.5,points=1,frequency=biweekly --keep 10";
+  const ToolRun english = Shell("LANGUAGE= LC_ALL=C '" + tool + "'" + compare);
+  ASSERT_EQ(english.status, 0);
+  EXPECT_NE(
+      english.out.find("\nBreak-even: from month 47.5 (offer B's payment 103) on, offer B has cost no more "
+                       "than offer A.\n"),
+      std::string::npos)
+      << english.out;
+  EXPECT_EQ(Shell("LANGUAGE=de '" + tool + "' --regional us" + compare).out, english.out);
+
+  struct Row {
+    const char* language;
+    std::vector<const char*> lines;  // title, captions and sentences
+  };
+  const Row rows[] = {
+      {"de",
+       {"Vergleich zweier Angebote f\u00FCr ein Darlehen von $100,000.00\n", "\nZinssatz ", "\nLaufzeit ",
+        "360 Monate", "\nZahlungen ", "vierzehnt\u00E4gig", "\nH\u00F6chste Rate ", "$354.74 (Rate 1)",
+        "\nEff. Jahreszins ", "\nKosten in 10 Jahren ",
+        "\nGewinnschwelle: ab Monat 47.5 (Rate 103 von Angebot B) hat Angebot B nicht mehr gekostet als "
+        "Angebot A.\n",
+        "\nIn 10 Jahren kostet Angebot B $1,565.21 weniger.\n", "\nEinfache Amortisation: 56 Monate "}},
+      {"es",
+       {"Comparaci\u00F3n de dos ofertas para un pr\u00E9stamo de $100,000.00\n", "\nTipo ", "360 meses",
+        "cada dos semanas", "\nCoste en 10 a\u00F1os ",
+        "\nPunto de equilibrio: desde el mes 47.5 (cuota 103 de la oferta B), la oferta B no ha costado "
+        "m\u00E1s "
+        "que la oferta A.\n",
+        "\nEn 10 a\u00F1os, la oferta B cuesta $1,565.21 menos.\n", "\nRecuperaci\u00F3n simple: 56 meses "}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.language);
+    const ToolRun run = Shell(std::string("LANGUAGE=") + r.language + " LC_ALL=C '" + tool + "'" + compare);
+    ASSERT_EQ(run.status, 0);
+    for (const char* line : r.lines)
+      EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+    EXPECT_EQ(EnglishLeft(run.out), std::vector<std::string>()) << run.out;
+  }
+
+  // Offer B crossing back and a payback never reached, in French: the other sentences.
+  const ToolRun fr =
+      Shell("LANGUAGE=fr LC_ALL=C '" + tool + "' --compare rate=9.25,points=0 --points 2 --keep 7");
+  ASSERT_EQ(fr.status, 0);
+  EXPECT_NE(
+      fr.out.find("\nSeuil de rentabilit\u00E9\u00A0: aucun sur les 7 ans de d\u00E9tention.\n"
+                  "L'offre B ne co\u00FBtait pas plus que l'offre A \u00E0 partir du paiement 1, mais de "
+                  "nouveau plus \u00E0 partir du paiement 48.\n"
+                  "Sur 7 ans, l'offre A co\u00FBte $1,563.63 de moins.\n"),
+      std::string::npos)
+      << fr.out;
+  EXPECT_EQ(EnglishLeft(fr.out), std::vector<std::string>()) << fr.out;
+}
+
 TEST(ToolBinary, RateOfAStreamInTheLanguageOfTheEnvironment) {
   TempDir dir;
   ASSERT_TRUE(dir.Ok());
@@ -323,6 +390,33 @@ TEST(ToolBinary, GermanCaptionsWithGermanNumbers) {
   EXPECT_NE(schedule.out.find("\nEffektiver Jahreszins: 8,861\u00A0%\n"), std::string::npos) << schedule.out;
   EXPECT_NE(schedule.out.find("\nSumme der Zahlungen: 283.212,97 \u20AC\n"), std::string::npos);
 
+  // The loan terms' summary: German words, the locale's percent form; the text's dates the locale's
+  // short date, in the table and the summary.
+  const ToolRun terms = Shell("LANGUAGE= LOCPATH='" + dir.File("") + "' LC_ALL=de_DE.UTF-8 '" + tool +
+                              "' --schedule --frequency biweekly --interest-only 24 --rate-change 9@61 "
+                              "--rate-change 9.5@121 --first-payment 2027-01");
+  ASSERT_EQ(terms.status, 0);
+  for (const char* line : {"\nRaten pro Jahr: 26 (vierzehnt\u00E4gig, Verzinsung so oft wie die Zahlungen, "
+                           "Tageszählung 30/360)\n",
+                           " mit Rate ", "\nNur Zinsen: Raten 1 bis 24, zuerst ",
+                           "\nZins\u00E4nderungen: 9,000\u00A0% ab Rate 61; 9,500\u00A0% ab Rate 121\n"})
+    EXPECT_NE(terms.out.find(line), std::string::npos) << line << "\n"
+                                                       << terms.out.substr(terms.out.rfind("\n\n"));
+  EXPECT_EQ(EnglishLeft(terms.out.substr(terms.out.rfind("\n\n"))), std::vector<std::string>());
+  EXPECT_NE(terms.out.find("  1  01.01.2027 "), std::string::npos) << terms.out.substr(0, 600);
+  EXPECT_TRUE(std::regex_search(terms.out, std::regex("\nGetilgt: \\d\\d\\.\\d\\d\\.20\\d\\d\n")));
+  EXPECT_TRUE(std::regex_search(terms.out, std::regex(" mit Rate \\d+ \\(\\d\\d\\.\\d\\d\\.20\\d\\d\\)")));
+  EXPECT_FALSE(std::regex_search(terms.out, std::regex("20\\d\\d-\\d\\d-\\d\\d")));
+
+  // The comparison: German words with the locale's numbers.
+  const ToolRun compare = Shell("LANGUAGE= LOCPATH='" + dir.File("") + "' LC_ALL=de_DE.UTF-8 '" + tool +
+                                "' --compare rate=8.5,points=1,frequency=biweekly --keep 10");
+  ASSERT_EQ(compare.status, 0);
+  for (const char* text :
+       {"Vergleich zweier Angebote f\u00FCr ein Darlehen von 100.000,00 \u20AC\n", "8,500\u00A0%", "1,000",
+        "ab Monat 47,5 (Rate 103 von Angebot B)", "Angebot B 1.565,21 \u20AC weniger"})
+    EXPECT_NE(compare.out.find(text), std::string::npos) << text << "\n" << compare.out;
+
   // The printed schedule dates its rows in the locale's short date, as the window does.
   if (std::system("command -v pdftotext > /dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext not installed";
   const ToolRun pdf =
@@ -332,6 +426,35 @@ TEST(ToolBinary, GermanCaptionsWithGermanNumbers) {
   const std::string text = Shell("pdftotext '" + dir.File("s.pdf") + "' -").out;
   EXPECT_NE(text.find("01.02.2027"), std::string::npos) << text.substr(0, 600);
   EXPECT_EQ(text.find("02/01/27"), std::string::npos);
+
+  // The printed pages in the language of the environment, as the window's printout: the chart's
+  // title, corner cell, date stamp and note; English with --regional us.
+  struct Page {
+    const char* options;
+    std::vector<const char*> texts;
+  };
+  const Page pages[] = {
+      {"", {"Tabelle der Monatsraten", "Darl. / Zins", "Gedruckt am ", "HINWEIS:"}},
+      {" --regional us", {"Chart of Monthly Payments", "Loan / Rate", "Printed at ", "NOTE:"}},
+  };
+  for (const Page& p : pages) {
+    SCOPED_TRACE(p.options);
+    const ToolRun chart = Shell("LANGUAGE= LOCPATH='" + dir.File("") + "' LC_ALL=de_DE.UTF-8 '" + tool +
+                                "' --format pdf -o '" + dir.File("c.pdf") + "'" + p.options);
+    ASSERT_EQ(chart.status, 0);
+    const std::string page = Shell("pdftotext '" + dir.File("c.pdf") + "' -").out;
+    for (const char* t : p.texts) EXPECT_NE(page.find(t), std::string::npos) << t << "\n" << page;
+    EXPECT_EQ(page.find(p.options[0] ? "Gedruckt" : "Printed"), std::string::npos) << page;
+  }
+  // The printed schedule's terms: one phrase each, German with the short date.
+  const ToolRun printed = Shell("LANGUAGE= LOCPATH='" + dir.File("") + "' LC_ALL=de_DE.UTF-8 '" + tool +
+                                "' --schedule --interest-only 24 --first-payment 2027-01 --format pdf -o '" +
+                                dir.File("t.pdf") + "'");
+  ASSERT_EQ(printed.status, 0);
+  const std::string schedulePages = Shell("pdftotext '" + dir.File("t.pdf") + "' -").out;
+  EXPECT_NE(schedulePages.find("mit Rate 25 (01.01.2029)"), std::string::npos)
+      << schedulePages.substr(0, 900);
+  EXPECT_NE(schedulePages.find("Raten 1 bis 24, zuerst 729,17 \u20AC"), std::string::npos);
 }
 
 }  // namespace
