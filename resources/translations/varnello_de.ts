@@ -1241,6 +1241,14 @@ failed (each with its reason).</source>
         <extracomment>Row caption: the annual percentage rate (US rule).</extracomment>
         <translation>Eff. Jahreszins</translation>
     </message>
+    <message>
+        <source>Simple payback: no extra charges</source>
+        <translation>Einfache Amortisation: keine Mehrkosten</translation>
+    </message>
+    <message>
+        <source>Simple payback: the lower-rate offer has no extra charges.</source>
+        <translation>Einfache Amortisation: Das Angebot mit dem niedrigeren Zinssatz hat keine Mehrkosten.</translation>
+    </message>
 </context>
 <context>
     <name>vn::Engine</name>

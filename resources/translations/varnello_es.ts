@@ -1241,6 +1241,14 @@ failed (each with its reason).</source>
         <extracomment>Row caption: the annual percentage rate (US rule).</extracomment>
         <translation>Tasa anual (APR)</translation>
     </message>
+    <message>
+        <source>Simple payback: no extra charges</source>
+        <translation>Recuperación simple: sin gastos adicionales</translation>
+    </message>
+    <message>
+        <source>Simple payback: the lower-rate offer has no extra charges.</source>
+        <translation>Recuperación simple: la oferta de menor tipo no tiene gastos adicionales.</translation>
+    </message>
 </context>
 <context>
     <name>vn::Engine</name>

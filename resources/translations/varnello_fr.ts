@@ -1241,6 +1241,14 @@ failed (each with its reason).</source>
         <extracomment>Row caption: the annual percentage rate (US rule).</extracomment>
         <translation>Taux annuel (APR)</translation>
     </message>
+    <message>
+        <source>Simple payback: no extra charges</source>
+        <translation>Retour simple&#xa0;: aucun frais supplémentaire</translation>
+    </message>
+    <message>
+        <source>Simple payback: the lower-rate offer has no extra charges.</source>
+        <translation>Retour simple&#xa0;: l&apos;offre au taux le plus bas n&apos;a aucun frais supplémentaire.</translation>
+    </message>
 </context>
 <context>
     <name>vn::Engine</name>

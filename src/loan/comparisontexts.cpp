@@ -83,7 +83,8 @@ std::vector<std::array<Phrase, 4>> ComparisonRowPhrases(const ComparisonAnswer& 
       {Say(QT_TRANSLATE_NOOP("vn::Compare", "Highest payment"))},
       {Say(QT_TRANSLATE_NOOP("vn::Compare", "Total interest"))},
       {Say(QT_TRANSLATE_NOOP("vn::Compare", "Finance charge"))},
-      {Verbatim(European(c) ? "APRC" : "APR")},
+      {European(c) ? Say(QT_TRANSLATE_NOOP("vn::Compare", "APRC"))
+                   : Say(QT_TRANSLATE_NOOP("vn::Compare", "APR"))},
       {years >= 1 ? SayN(QT_TRANSLATE_N_NOOP("vn::Compare", "Cost if kept %n year(s)"), years)
                   : Say(QT_TRANSLATE_NOOP("vn::Compare", "Cost over the whole term"))},
   };
@@ -172,6 +173,8 @@ std::string BreakEvenText(const ComparisonAnswer& c) {
 
 Phrase PaybackPhrase(const ComparisonAnswer& c) {
   if (!c.Ok()) return Say(QT_TRANSLATE_NOOP("vn::Compare", "Simple payback: -"));
+  // Nothing extra up front to pay back, as the sentence says.
+  if (c.simplePayback == 0) return Say(QT_TRANSLATE_NOOP("vn::Compare", "Simple payback: no extra charges"));
   if (c.simplePayback)
     return c.paybackInMonths
                ? SayN(QT_TRANSLATE_N_NOOP("vn::Compare", "Simple payback: %n month(s)"), *c.simplePayback)

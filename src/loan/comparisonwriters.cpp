@@ -212,7 +212,11 @@ std::string ComparisonText(const ComparisonAnswer& c, const RegionalSettings& rs
             {when(*c.noDearerMoment), when(*c.dearerAgainMoment)}) +
         "\n";
   out += CheaperSentence(c, rs, say) + "\n";
-  if (c.simplePayback)
+  if (c.simplePayback == 0)
+    out +=
+        say(QT_TRANSLATE_NOOP("vn::Compare", "Simple payback: the lower-rate offer has no extra charges.")) +
+        "\n";
+  else if (c.simplePayback)
     out += (c.paybackInMonths
                 //: %n: months (a numeral); the lower payments of the offer with the lower rate.
                 ? say(QT_TRANSLATE_N_NOOP("vn::Compare",

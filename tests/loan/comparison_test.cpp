@@ -105,6 +105,20 @@ TEST(Comparison, APaybackLongerThanTheTermIsNone) {
   EXPECT_NE(ComparisonCsv(c).find("simplePayback,,\r\n"), std::string::npos);
 }
 
+// A lower rate with no charges up front has nothing to pay back: the line, the sentence and the
+// tool's text say so rather than "0 months".
+TEST(Comparison, ALowerRateWithoutChargesHasNothingToPayBack) {
+  const ComparisonAnswer c = AnswerComparison(Pair("100000", "8.75", 360, {D("8.5"), {}, {}, {}}), Us());
+  ASSERT_TRUE(c.Ok());
+  ASSERT_EQ(c.simplePayback, 0);
+  EXPECT_EQ(PaybackText(c), "Simple payback: no extra charges");
+  EXPECT_NE(Advice(c, Us()).find(" Simple payback: no extra charges."), std::string::npos) << Advice(c, Us());
+  const std::string text = ComparisonText(c, Us());
+  EXPECT_NE(text.find("Simple payback: the lower-rate offer has no extra charges.\n"), std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("payback: 0"), std::string::npos) << text;
+}
+
 TEST(Comparison, EqualOffersCostTheSameAndHaveNoBreakEven) {
   const ComparisonAnswer c = AnswerComparison(Pair("100000", "8.75", 360, {}), Us());
   ASSERT_TRUE(c.Ok());
