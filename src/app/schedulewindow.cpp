@@ -158,9 +158,10 @@ void TfrmSchedule::ShowAnswer() {
     auto& labels = summary_.at(Q(line.key));
     const QString caption = LoanText(kScheduleTexts, line.caption);
     labels.first->setText(caption + S(":"));
-    labels.second->setText(LoanText(line.value));
+    const QString value = LoanText(line.value) + LoanText(line.more);
+    labels.second->setText(value);
     // A screen reader meets the value apart from its caption: the name carries both.
-    labels.second->setAccessibleName(caption + S(": ") + LoanText(line.value));
+    labels.second->setAccessibleName(caption + S(": ") + value);
     shown.insert(Q(line.key));
   }
   for (auto& [key, labels] : summary_) {

@@ -481,6 +481,12 @@ Phrase FailureText(const ScheduleAnswer& s, const RegionalSettings& rs) {
   return Verbatim("");
 }
 
+std::string SummaryLine::English() const {
+  std::string text = value.English();
+  for (const Phrase& part : more) text += part.English();
+  return text;
+}
+
 std::vector<SummaryLine> SummaryLines(const ScheduleAnswer& s, const RegionalSettings& rs) {
   std::vector<SummaryLine> lines;
   if (!s.Ok()) return lines;
@@ -497,7 +503,7 @@ std::vector<SummaryLine> SummaryLines(const ScheduleAnswer& s, const RegionalSet
     return Phrase{kScheduleTexts, QT_TRANSLATE_N_NOOP("vn::Schedule", "%n payment(s)"), {}, n};
   };
   auto add = [&lines](const char* key, const char* caption, Phrase value) {
-    lines.push_back({key, caption, std::move(value)});
+    lines.push_back({key, caption, std::move(value), {}});
   };
   add("payment", QT_TRANSLATE_NOOP("vn::Schedule", "Payment"), money(s.terms.payment));
   add("payments", QT_TRANSLATE_NOOP("vn::Schedule", "Number of payments"), Verbatim(Int(t.payments)));
@@ -521,13 +527,13 @@ std::vector<SummaryLine> SummaryLines(const ScheduleAnswer& s, const RegionalSet
                                    "against %2): the payment is rounded to the cent."),
                {Int(plainPayments), Int(shows)},
                plainPayments - shows});
-  // A value of one phrase in the window's language; one of several parts, which a summary line's
-  // single phrase cannot hold, in English.
   for (TermsLine& line : TermsSummary(s, rs, [&](int n) { return ShortDate(DateAt(s, n), rs); })) {
-    std::string english;
-    for (const Phrase& part : line.parts) english += part.English();
-    lines.push_back({std::string("terms.") + line.caption, line.caption,
-                     line.parts.size() == 1 ? std::move(line.parts.front()) : Verbatim(english)});
+    if (line.parts.empty()) continue;
+    SummaryLine summary{
+        std::string("terms.") + line.caption, line.caption, std::move(line.parts.front()), {}};
+    summary.more.assign(std::make_move_iterator(line.parts.begin() + 1),
+                        std::make_move_iterator(line.parts.end()));
+    lines.push_back(std::move(summary));
   }
   if (s.HasExtras()) {
     add("extra", QT_TRANSLATE_NOOP("vn::Schedule", "Extra payments"), money(t.extra));

@@ -54,6 +54,10 @@ struct SummaryLine {
   std::string key;      // stable name for the value's widget
   std::string caption;  // "Total interest": English, the source translated in kScheduleTexts
   Phrase value;         // "$183,212.97", "payment 360 (2057-01-01)"
+  // Parts after value, each translated on its own: "; ", "9.500% from payment 121".
+  std::vector<Phrase> more;
+  // value and more in English.
+  std::string English() const;
 };
 // The summary beside the window's table; empty when there is no schedule.
 std::vector<SummaryLine> SummaryLines(const ScheduleAnswer& s, const RegionalSettings& rs);

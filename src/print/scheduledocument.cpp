@@ -96,7 +96,8 @@ class PagePainter {
                   LoanText(kScheduleTexts, line.caption));
       p_.setFont(body_);
       p_.drawText(QRectF(page_.left() + page_.width() * 0.35, y_, page_.width() * 0.65, lh_),
-                  Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, LoanText(line.value));
+                  Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                  LoanText(line.value) + LoanText(line.more));
       y_ += lh_;
     }
     y_ += lh_;

@@ -167,8 +167,7 @@ TEST(LoanTermsAnswers, ArmFillsTheRateChangesAndTheSummaryNamesThem) {
   for (const SummaryLine& line : SummaryLines(s, kUs))
     if (line.caption == "Rate changes") {
       named = true;
-      EXPECT_EQ(line.value.English(),
-                "7.000% from payment 61; 9.000% from payment 73; 10.000% from payment 85");
+      EXPECT_EQ(line.English(), "7.000% from payment 61; 9.000% from payment 73; 10.000% from payment 85");
     }
   EXPECT_TRUE(named);
 

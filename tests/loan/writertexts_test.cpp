@@ -135,23 +135,23 @@ TEST(WriterTexts, EveryWordOfTheScheduleTextWithLoanTermsIsAPhrase) {
     EXPECT_NE(english.find(line), std::string::npos) << line << english.substr(english.rfind("\n\n"));
 }
 
-// The window's summary: a value of one phrase translatable, with the regional short date.
-TEST(WriterTexts, TheWindowsTermsLinesOfOnePhraseAreTranslatable) {
+// The window's summary: every word of the terms lines translatable, part by part; what stays as it
+// is holds figures and punctuation only. Dates in the regional short date.
+TEST(WriterTexts, TheWindowsTermsLinesAreTranslatable) {
   const ScheduleAnswer s = AnswerSchedule(TermsLoan(), kUs);
   ASSERT_TRUE(s.Ok()) << s.detail;
   struct Row {
     const char* key;
-    bool phrase;  // one phrase in kScheduleTexts, else English as it is
     std::string english;
   };
   const ScheduleTotals& t = s.Shown().totals;
   auto money = [&](Money m) { return FormatMoney(m, s.decimals, kUs); };
   const Row rows[] = {
-      {"terms.Payments a year", false, "26 (biweekly, compounding semi-annual, day count 30/360)"},
-      {"terms.Highest payment", true, money(t.highestPayment) + " with payment 300 (06/18/2038)"},
-      {"terms.Interest only", true, "payments 1 to 24, " + money(s.Shown().rows.front().payment) + " first"},
-      {"terms.Balloon", true, money(t.finalPayment) + " with payment 300"},
-      {"terms.Rate changes", false, "9.000% from payment 61; 9.500% from payment 121"},
+      {"terms.Payments a year", "26 (biweekly, compounding semi-annual, day count 30/360)"},
+      {"terms.Highest payment", money(t.highestPayment) + " with payment 300 (06/18/2038)"},
+      {"terms.Interest only", "payments 1 to 24, " + money(s.Shown().rows.front().payment) + " first"},
+      {"terms.Balloon", money(t.finalPayment) + " with payment 300"},
+      {"terms.Rate changes", "9.000% from payment 61; 9.500% from payment 121"},
   };
   const std::vector<SummaryLine> lines = SummaryLines(s, kUs);
   for (const Row& r : rows) {
@@ -159,8 +159,18 @@ TEST(WriterTexts, TheWindowsTermsLinesOfOnePhraseAreTranslatable) {
     const auto line =
         std::find_if(lines.begin(), lines.end(), [&](const SummaryLine& l) { return l.key == r.key; });
     ASSERT_NE(line, lines.end());
-    EXPECT_EQ(line->value.English(), r.english);
-    EXPECT_EQ(line->value.context, r.phrase ? kScheduleTexts : "");
+    EXPECT_EQ(line->English(), r.english);
+    std::vector<Phrase> parts = {line->value};
+    parts.insert(parts.end(), line->more.begin(), line->more.end());
+    for (const Phrase& part : parts) {
+      if (!part.context.empty()) {
+        EXPECT_EQ(part.context, kScheduleTexts) << part.source;
+        continue;
+      }
+      EXPECT_TRUE(std::none_of(part.source.begin(), part.source.end(), [](unsigned char c) {
+        return std::isalpha(c) != 0;
+      })) << part.source;
+    }
   }
 }
 

@@ -70,6 +70,12 @@ QString LoanText(const Phrase& phrase) {
   return text;
 }
 
+QString LoanText(const std::vector<Phrase>& parts) {
+  QString text;
+  for (const Phrase& part : parts) text += LoanText(part);
+  return text;
+}
+
 QString LoanText(const char* context, const std::string& source) {
   return QCoreApplication::translate(context, source.c_str());
 }

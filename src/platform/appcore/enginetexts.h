@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "engine/regional.h"
 #include "loan/phrase.h"
@@ -17,6 +18,8 @@ QString EngineText(const char* text);
 // The loan library's text in the program's language: its source translated in its context (with
 // the plural of its count), the arguments put in; a verbatim phrase as it is.
 QString LoanText(const Phrase& phrase);
+// The phrases translated one by one and joined.
+QString LoanText(const std::vector<Phrase>& parts);
 // A source text of the loan library translated in `context`.
 QString LoanText(const char* context, const std::string& source);
 
