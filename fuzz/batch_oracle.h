@@ -1,6 +1,7 @@
 // The oracle of the batch fuzz targets: every line of a batch input, with any of the loan's terms,
-// either gives the figures of the loan library's schedule answer for the same loan (the single-loan
-// tool's), or its reason; and a run gives the same bytes however the input is cut into chunks.
+// either gives the figures of the loan library's schedule answer for the loan the single-loan tool
+// makes of the same keys, or its reason; and a run gives the same bytes however the input is cut
+// into chunks.
 #pragma once
 
 #include <cstdint>
@@ -28,10 +29,23 @@ inline void CheckLine(const BatchRecord& record) {
     return;
   }
   std::string error;
-  const std::optional<Loan> loan = LoanFromJsonValue(record.loan, Loan(), error);
+  std::optional<Loan> loan = LoanFromJsonValue(record.loan, Loan(), error);
   if (!loan) {
     if (line.Ok()) __builtin_trap();  // figures of a loan the library refuses
     return;
+  }
+  // The single-loan tool's loan: any of --points, --fees and --cost-rule asks for the cost of
+  // credit, the others then 0. (The Loan read from the same keys is no reference for this: both
+  // answers would share its reading.)
+  auto given = [&](const char* key) {
+    for (const std::string& k : record.loan.keys)
+      if (k == key) return true;
+    return false;
+  };
+  const bool asksCosts = given("points") || given("fees") || given("costRule");
+  if (asksCosts) {
+    if (!loan->points) loan->points = Decimal();
+    if (!loan->fees) loan->fees = Decimal();
   }
   const ScheduleAnswer s = AnswerSchedule(*loan, RegionalSettings::UnitedStates());
   const SummaryAnswer& m = line.summary;
@@ -48,7 +62,7 @@ inline void CheckLine(const BatchRecord& record) {
     __builtin_trap();
   const Date last = s.Shown().rows.back().date;
   if (m.Dated() != (last.year != 0) || (m.Dated() && !(b.lastDate == last))) __builtin_trap();
-  if (m.costs.has_value() != s.costs.has_value()) __builtin_trap();
+  if (m.costs.has_value() != s.costs.has_value() || (m.costs && !asksCosts)) __builtin_trap();
   if (s.costs &&
       (m.costs->aprFound != s.costs->aprFound ||
        m.RuleRate().value_or(-1) != (s.costs->aprFound ? RuleRateMilli(*s.costs, loan->costRule) : -1) ||

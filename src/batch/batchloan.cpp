@@ -1,6 +1,8 @@
 // A batch line's loan and its answer from the loan library.
 #include "batch/batchloan.h"
 
+#include <algorithm>
+
 #include "loan/loan.h"
 
 namespace vn {
@@ -20,15 +22,24 @@ std::string OneLine(const std::string& s) {
   return out;
 }
 
+// A cost rule given asks for the cost of credit, as --cost-rule does on the single-loan tool:
+// points and fees not given are then 0.
+void AskCostsOfRule(const JsonValue& record, Loan& loan) {
+  if (std::find(record.keys.begin(), record.keys.end(), "costRule") == record.keys.end()) return;
+  if (!loan.points) loan.points = Decimal();
+  if (!loan.fees) loan.fees = Decimal();
+}
+
 void Compute(const BatchRecord& record, bool keepRows, BatchLine& out) {
   static const Loan kDefaults;
   std::string error;
-  const std::optional<Loan> loan = LoanFromJsonValue(record.loan, kDefaults, error);
+  std::optional<Loan> loan = LoanFromJsonValue(record.loan, kDefaults, error);
   if (!loan) {
     out.error = error;
     return;
   }
-  const RegionalSettings& us = RegionalSettings::UnitedStates();
+  AskCostsOfRule(record.loan, *loan);
+  static const RegionalSettings us = RegionalSettings::UnitedStates();
   if (keepRows) {
     out.schedule = AnswerSchedule(*loan, us);
     if (!out.schedule->Ok()) out.error = BatchReason(out.schedule->failure, out.schedule->detail);

@@ -205,7 +205,7 @@ CellLoan LoanOfCell(const CellInputs& in, int col, int row, int decimals, Paymen
   auto money = [&](double v, PaymentRounding r) { return Clamped(ToMinorUnits(v, decimals, r), v); };
   auto milli = [](double v) { return Clamped(ToMilli(v), v); };
   auto fixedTerm = [&] {
-    const std::int32_t n = WholeMonthTerm(in.term, rs);
+    const std::int32_t n = TableTerm(in.term, rs);
     return n >= 1 ? n : std::min(n, -1);
   };
   const double loanAxis = AxisValue(in.loan, AxisStep(Step::Loan, in.loanStep), dr);
@@ -216,7 +216,7 @@ CellLoan LoanOfCell(const CellInputs& in, int col, int row, int decimals, Paymen
   ScheduleTerms& t = cell.terms;
   switch (in.mode) {
     case kModePayment: {
-      const std::int32_t n = WholeMonthTerm(in.term, rs);
+      const std::int32_t n = TableTerm(in.term, rs);
       cell.cellValue = rateAxis == 0 ? ZeroRateCellPayment(n, loanAxis, decimals)
                                      : CalcPayment(n, loanAxis, rateAxis / 1200);
       t.loan = money(loanAxis, PaymentRounding::kNearest);
@@ -228,7 +228,7 @@ CellLoan LoanOfCell(const CellInputs& in, int col, int row, int decimals, Paymen
     }
     case kModeLoan: {
       const double paymentRow = AxisValue(in.payment, AxisStep(Step::Payment, in.paymentStep), dr);
-      const std::int32_t n = WholeMonthTerm(in.term, rs);
+      const std::int32_t n = TableTerm(in.term, rs);
       cell.cellValue = CalcLoanAmount(n, 0, rateAxis, paymentRow);
       t.loan = money(cell.cellValue, PaymentRounding::kNearest);
       t.rateMilli = milli(rateAxis);
@@ -237,7 +237,7 @@ CellLoan LoanOfCell(const CellInputs& in, int col, int row, int decimals, Paymen
       break;
     }
     case kModeRate: {
-      const std::int32_t n = WholeMonthTerm(in.term, rs);
+      const std::int32_t n = TableTerm(in.term, rs);
       cell.cellValue = CalcRate(n, loanAxis, 0, paymentColumn);
       // The rate as the cell reads: three decimals.
       const std::string text = RateCellFigure(cell.cellValue, RegionalSettings::UnitedStates());

@@ -164,6 +164,28 @@ struct ScheduleSummary {
 // A month's interest on a balance, rounded half up (saturating at the Money range).
 Money MonthInterest(Money balance, std::int64_t rateMilli);
 
+// MonthInterest as one multiplication, for the period loop: with M = ceil(rateMilli x 2^67 /
+// 1,200,000), floor((balance x M + 2^66) / 2^67) exceeds the exact (balance x rateMilli + 600,000) /
+// 1,200,000 by less than balance / 2^67, which is below 1 / 1,200,000 for a balance up to
+// kMaxLoopBalance, while the exact quotient's fraction is a multiple of 1 / 1,200,000 below 1: the
+// floors are equal. M fits 64 bits below kMaxRateMilli.
+class MonthRate {
+ public:
+  static constexpr std::int64_t kMaxRateMilli = 149'999;
+  static constexpr Money kMaxLoopBalance = 122'978'293'824'730;  // floor(2^67 / 1,200,000)
+  // rateMilli in 0..kMaxRateMilli.
+  explicit MonthRate(std::int64_t rateMilli);
+  // balance in 0..kMaxLoopBalance.
+  Money Interest(Money balance) const {
+    // Unsigned from the start: a signed balance would widen with its sign, a second multiplication.
+    const UInt128 product = static_cast<UInt128>(static_cast<std::uint64_t>(balance)) * multiplier_;
+    return static_cast<Money>((product + (UInt128{1} << 66)) >> 67);
+  }
+
+ private:
+  std::uint64_t multiplier_;
+};
+
 // The regular payment of a loan at rate 0: loan over term, exactly, rounded half up (or up).
 Money ZeroRatePayment(Money loan, int term, PaymentRounding rounding = PaymentRounding::kNearest);
 

@@ -153,9 +153,10 @@ bool LastRowCounts(const ScheduleTerms& terms, int n, Money excess, int rows, co
 
 // The period loop of a summary (no rows) for a monthly loan whose interest is the balance times
 // the rate (no day count, odd days, interest-only, rate changes or recasts): the general loop's
-// figures with none of its per-row work. A batch spends its time here.
-void PlainSummary(const ScheduleTerms& terms, const PeriodicRate& rate, int count, int maxRows,
-                  const std::optional<Date>& first, ScheduleSummary& result) {
+// figures with none of its per-row work. The balance only falls: the payment exceeds the first
+// month's interest (Start), and interest falls with the balance.
+void PlainSummaryWithExtras(const ScheduleTerms& terms, const PeriodicRate& rate, int count, int maxRows,
+                            const std::optional<Date>& first, ScheduleSummary& result) {
   ScheduleTotals t;
   const Money payment = terms.payment;
   Money balance = terms.loan;
@@ -185,7 +186,8 @@ void PlainSummary(const ScheduleTerms& terms, const PeriodicRate& rate, int coun
     t.principal += principal;
     t.extra += rowExtra;
     t.paid += rowPayment + rowExtra;
-    if (t.principalExceedsFrom == 0 && principal > interest) t.principalExceedsFrom = n;
+    // The regular payment's share, as CountRow counts it.
+    if (t.principalExceedsFrom == 0 && rowPayment - interest > interest) t.principalExceedsFrom = n;
     if (rowPayment > t.highestPayment &&
         (!last || LastRowCounts(terms, n, rowPayment - payment, n - 1, rate))) {
       t.highestPayment = rowPayment;
@@ -195,6 +197,61 @@ void PlainSummary(const ScheduleTerms& terms, const PeriodicRate& rate, int coun
   }
   t.payments = n;
   t.finalPayment = rowPayment + rowExtra;
+  t.paymentsPerYear = 12;
+  if (first) t.lastDate = NthPaymentDate(*first, Frequency::kMonthly, n);
+  result.totals = t;
+}
+
+// The same without extras, where a batch spends its time: each row but the last pays the payment,
+// so the loop carries only the balance, the interest and the first row whose principal exceeds its
+// interest (principal rises as interest falls); the rest follows from the last row. The interest
+// is MonthRate's, one multiplication.
+void PlainSummary(const ScheduleTerms& terms, const PeriodicRate& rate, int count, int maxRows,
+                  const std::optional<Date>& first, ScheduleSummary& result) {
+  static_assert(kMaxScheduleBalance <= MonthRate::kMaxLoopBalance);
+  if (terms.extra.Any() || rate.rateMilli > MonthRate::kMaxRateMilli) {
+    PlainSummaryWithExtras(terms, rate, count, maxRows, first, result);
+    return;
+  }
+  const MonthRate month(rate.rateMilli);
+  const Money payment = terms.payment;
+  // The row that is the last whatever the balance: the term's or the balloon's; 0 none.
+  int end = count > 0 ? count : 0;
+  if (terms.balloonAt > 0 && (end == 0 || terms.balloonAt < end)) end = terms.balloonAt;
+  Money balance = terms.loan, interestBefore = 0;  // the interest of the rows before n
+  int exceedsFrom = 0;
+  int n = 1;
+  Money interest = 0;
+  for (;; ++n) {
+    interest = month.Interest(balance);
+    if (n == end || balance + interest <= payment) break;
+    if (n == maxRows) {
+      result.refusal = ScheduleRefusal::kTooManyRows;
+      return;
+    }
+    interestBefore += interest;
+    exceedsFrom = exceedsFrom == 0 && payment > 2 * interest ? n : exceedsFrom;
+    // The balance less the payment does not wait for the interest: one addition after it.
+    const Money left = balance - payment;
+    balance = left + interest;
+  }
+  // Row n pays what is due; its principal is the balance.
+  ScheduleTotals t;
+  const Money due = balance + interest;
+  t.payments = n;
+  t.interest = interestBefore + interest;
+  t.principal = terms.loan;
+  t.paid = payment * (n - 1) + due;
+  t.finalPayment = due;
+  t.principalExceedsFrom = exceedsFrom == 0 && balance > interest ? n : exceedsFrom;
+  if (n > 1) {
+    t.highestPayment = payment;
+    t.highestPaymentAt = 1;
+  }
+  if (due > t.highestPayment && LastRowCounts(terms, n, due - payment, n - 1, rate)) {
+    t.highestPayment = due;
+    t.highestPaymentAt = n;
+  }
   t.paymentsPerYear = 12;
   if (first) t.lastDate = NthPaymentDate(*first, Frequency::kMonthly, n);
   result.totals = t;
@@ -446,6 +503,10 @@ ScheduleSummary RunPeriods(const ScheduleTerms& terms, Out& out, bool summaryOnl
 }
 
 }  // namespace
+
+MonthRate::MonthRate(std::int64_t rateMilli)
+    : multiplier_(static_cast<std::uint64_t>(((static_cast<UInt128>(rateMilli) << 67) + (kRateDivisor - 1)) /
+                                             kRateDivisor)) {}
 
 Money MonthInterest(Money balance, std::int64_t rateMilli) {
   const Int128 product = Int128{balance} * rateMilli;

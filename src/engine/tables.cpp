@@ -2,7 +2,9 @@
 #include "engine/tables.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "engine/formulas.h"
 #include "engine/modes.h"
@@ -122,19 +124,28 @@ void FinishCentred(TableSink& grid) {
 }  // namespace
 
 double AxisStep(Step group, int index) {
-  std::string caption;
+  auto value = [index](const auto& steps) {
+    return index < 0 || static_cast<std::size_t>(index) >= steps.size()
+               ? 0.0
+               : steps[static_cast<std::size_t>(index)].value;
+  };
   switch (group) {
     case Step::Loan:
-      return PickStep(kLoanSteps, index, caption);
+      return value(kLoanSteps);
     case Step::Rate:
-      return PickStep(kRateSteps, index, caption);
+      return value(kRateSteps);
     case Step::Payment:
-      return PickStep(kPaymentSteps, index, caption);
+      return value(kPaymentSteps);
   }
   return 0;
 }
 
-// k steps from the centre, below as centre - k x step, above as k x step + centre.
+std::int32_t TableTerm(double term, const RegionalSettings& rs) {
+  if (term >= std::numeric_limits<std::int32_t>::min() && term <= kMaxTermMonths && std::trunc(term) == term)
+    return static_cast<std::int32_t>(term);
+  return WholeMonthTerm(term, rs);
+}
+
 double AxisValue(double centre, double step, int k) {
   if (k < 0) return centre - (-k) * step;
   if (k > 0) return k * step + centre;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/defaults.h"
@@ -82,6 +83,9 @@ class TableSink {
 // centre.
 double AxisStep(Step group, int index);
 double AxisValue(double centre, double step, int k);
+// WholeMonthTerm's value, without its text for a whole number in the 32-bit range (general(15)
+// writes such a number's digits exactly); anything else goes through WholeMonthTerm.
+std::int32_t TableTerm(double term, const RegionalSettings& rs);
 
 // A rate cell's figure: fixed with three decimals, each of them the rate's own at any size (five
 // significant digits would cut 121.853 to 121.850); no "%".

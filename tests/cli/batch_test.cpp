@@ -145,7 +145,7 @@ RandomLoan MakeRandomLoan(std::mt19937& rng, int loanTerms = 0) {
 
 // Some of the loan's terms beyond the monthly schedule, each by chance: frequency, compounding,
 // loan date, day count, odd days, balloon, interest-only, rate changes (kept payment), ARM terms,
-// what an extra does and, with points or fees, the cost rule. Some do not fit the loan (an actual
+// what an extra does and the cost rule. Some do not fit the loan (an actual
 // day count without dates, a balloon after the last payment), which the tool refuses too.
 void AddLoanTerms(RandomLoan& l, std::mt19937& rng) {
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -197,7 +197,9 @@ void AddLoanTerms(RandomLoan& l, std::mt19937& rng) {
                ",margin=2.75,first-cap=2,cap=1,lifetime-cap=5");
   }
   if (chance(15)) l.Text("extras", "--extras", "lower-payment");
-  if ((has("points") || has("fees")) && chance(50)) l.Text("costRule", "--cost-rule", "eu");
+  // A cost rule asks for the cost of credit, with points and fees or alone.
+  if (chance(has("points") || has("fees") ? 50 : 15))
+    l.Text("costRule", "--cost-rule", chance(70) ? "eu" : "us");
 }
 
 std::string JsonLine(const std::string& id, const RandomLoan& loan) {
@@ -239,9 +241,9 @@ TEST(Batch, EachLineGivesTheSingleLoanToolsFigures) {
       args.insert(args.end(), loans[i].args.begin(), loans[i].args.end());
       bool costs = false, dated = false, eu = false;
       for (const auto& [k, v] : loans[i].keys) {
-        costs = costs || k == "points" || k == "fees";
+        costs = costs || k == "points" || k == "fees" || k == "costRule";
         dated = dated || k == "firstPayment" || k == "loanDate";
-        eu = eu || k == "costRule";
+        eu = eu || (k == "costRule" && v == "\"eu\"");
       }
       const ToolRun tool = Tool(args);
       const auto f = Split(out[i + 1]);
@@ -353,7 +355,8 @@ TEST(Batch, LoanTermsAsCsvCells) {
       "b,,,2027-01-10,2027-03-01,actual/365,prepaid,120,,,,,,,1,\n"
       "c,,,,,,,,12,\"7.5@61,6@121\",true,,lower-payment,100,,\n"
       "d,,semi-annual,,,,,,,,,\"fixed=60,every=12,index=4,margin=2.75,first-cap=2,cap=1,lifetime-cap=5\",,,,"
-      "\n";
+      "\n"
+      "e,,,,,,,,,,,,,,,eu\n";
   const std::string jsonl =
       R"({"id":"a","frequency":"biweekly","compounding":"annual","points":"2","costRule":"eu"})"
       "\n"
@@ -365,12 +368,14 @@ TEST(Batch, LoanTermsAsCsvCells) {
       "\n"
       R"({"id":"d","compounding":"semi-annual",)"
       R"("arm":"fixed=60,every=12,index=4,margin=2.75,first-cap=2,cap=1,lifetime-cap=5"})"
+      "\n"
+      R"({"id":"e","costRule":"eu"})"
       "\n";
   const BatchRun fromCsv = Batch(csv), fromJson = Batch(jsonl);
   EXPECT_EQ(fromCsv.status, 0) << fromCsv.err;
   EXPECT_EQ(fromCsv.out, fromJson.out);
   const auto out = Lines(fromCsv.out);
-  ASSERT_EQ(out.size(), 5u);
+  ASSERT_EQ(out.size(), 6u);
   const std::vector<std::vector<std::string>> options = {
       {"--frequency", "biweekly", "--compounding", "annual", "--points", "2", "--cost-rule", "eu"},
       {"--loan-date", "2027-01-10", "--first-payment", "2027-03-01", "--day-count", "actual/365",
@@ -378,7 +383,9 @@ TEST(Batch, LoanTermsAsCsvCells) {
       {"--interest-only", "12", "--rate-change", "7.5@61", "--rate-change", "6@121", "--keep-payment",
        "--extras", "lower-payment", "--extra", "100"},
       {"--compounding", "semi-annual", "--arm",
-       "fixed=60,every=12,index=4,margin=2.75,first-cap=2,cap=1,lifetime-cap=5"}};
+       "fixed=60,every=12,index=4,margin=2.75,first-cap=2,cap=1,lifetime-cap=5"},
+      // A cost rule alone asks for the cost of credit, as the option does.
+      {"--cost-rule", "eu"}};
   for (std::size_t i = 0; i < options.size(); ++i) {
     std::vector<std::string> args = {"--regional", "us", "--schedule", "--format", "json"};
     args.insert(args.end(), options[i].begin(), options[i].end());
@@ -391,9 +398,9 @@ TEST(Batch, LoanTermsAsCsvCells) {
     EXPECT_EQ(f[2], JsonValue(tool.out, "payments", totals));
     EXPECT_EQ(f[4], JsonValue(tool.out, "interest", totals));
     EXPECT_EQ(f[5], JsonValue(tool.out, "paid", totals));
-    EXPECT_EQ(f[7], i == 0   ? JsonValue(tool.out, "aprc", totals)
-                    : i == 1 ? JsonValue(tool.out, "apr", totals)
-                             : "");
+    EXPECT_EQ(f[7], i == 0 || i == 4 ? JsonValue(tool.out, "aprc", totals)
+                    : i == 1         ? JsonValue(tool.out, "apr", totals)
+                                     : "");
     // A dated line's payoff is its last payment's date.
     EXPECT_EQ(f[6], i == 1 ? tool.out.substr(tool.out.rfind("\"date\":\"") + 8, 10) : f[2]);
   }

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numeric>
 #include <random>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/errors.h"
@@ -193,11 +196,114 @@ TEST(Schedule, MonthInterestRoundsHalfUpExactly) {
   EXPECT_EQ(ZeroRatePayment(100'001, 2), 50'001);  // 500.005 rounds up
 }
 
-TEST(Schedule, InvariantsHoldOnRandomLoans) {
-  std::mt19937_64 gen(20261222);
-  auto uniform = [&](std::int64_t lo, std::int64_t hi) {
+// Uniform integers for the random loans, and their extras.
+struct RandomDraws {
+  std::mt19937_64 gen;
+  std::int64_t operator()(std::int64_t lo, std::int64_t hi) {
     return std::uniform_int_distribution<std::int64_t>(lo, hi)(gen);
+  }
+  // One loan in three: a monthly extra from some payment on and a lump sum, each possibly 0.
+  void MaybeExtras(ScheduleTerms& t) {
+    if ((*this)(0, 2) != 0) return;
+    t.extra.monthly = (*this)(0, std::max<Money>(t.payment / 4, 1));
+    t.extra.monthlyFrom = static_cast<int>((*this)(1, 60));
+    t.extra.lump = (*this)(0, t.loan / 3);
+    t.extra.lumpAt = static_cast<int>((*this)(0, 120));
+  }
+};
+
+// MonthRate's one multiplication against the exact division: at every rate it takes, the balances
+// whose exact quotient lies closest below the next unit (where its error would show first) near
+// the largest balance it takes, and random balances and rates.
+TEST(Schedule, MonthRateIsTheExactMonthInterest) {
+  __extension__ typedef __int128 Int128;
+  constexpr Int128 kDivisor = 1'200'000;
+  // x with a x == 1 (mod m), for a and m coprime.
+  auto inverse = [](Int128 a, Int128 m) {
+    Int128 r0 = m, r1 = a % m, s0 = 0, s1 = 1;
+    while (r1 != 0) {
+      const Int128 q = r0 / r1;
+      std::tie(r0, r1) = std::pair{r1, r0 - q * r1};
+      std::tie(s0, s1) = std::pair{s1, s0 - q * s1};
+    }
+    return ((s0 % m) + m) % m;
   };
+  int checked = 0;
+  for (std::int64_t rate = 0; rate <= MonthRate::kMaxRateMilli; ++rate) {
+    const MonthRate month(rate);
+    for (Money b : {Money{0}, Money{1}, kMaxScheduleBalance, MonthRate::kMaxLoopBalance})
+      ASSERT_EQ(month.Interest(b), MonthInterest(b, rate)) << b << " at " << rate;
+    if (rate == 0) continue;
+    // The largest and the smallest residue of b x rate + 600,000 (mod 1,200,000) there are (the
+    // quotient just below a unit, and a whole unit), and the largest balances that reach them.
+    const Int128 g = std::gcd(static_cast<std::int64_t>(rate), std::int64_t{1'200'000});
+    const Int128 m = kDivisor / g;
+    for (const Int128 target : {kDivisor - g + 600'000 % g, 600'000 % g}) {
+      const Int128 step = (target - 600'000 + kDivisor) % kDivisor / g * inverse(rate / g, m) % m;
+      Int128 b = MonthRate::kMaxLoopBalance - (MonthRate::kMaxLoopBalance - step) % m;
+      for (int k = 0; k < 2 && b >= 0; ++k, b -= m) {
+        ASSERT_EQ((b * rate + 600'000) % kDivisor, target);
+        ASSERT_EQ(month.Interest(static_cast<Money>(b)), MonthInterest(static_cast<Money>(b), rate))
+            << static_cast<Money>(b) << " at " << rate;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 500'000);
+  std::mt19937_64 gen(20261225);
+  for (int i = 0; i < 200'000; ++i) {
+    const auto rate = std::uniform_int_distribution<std::int64_t>(0, MonthRate::kMaxRateMilli)(gen);
+    const auto b = std::uniform_int_distribution<Money>(0, MonthRate::kMaxLoopBalance)(gen) >>
+                   std::uniform_int_distribution<int>(0, 46)(gen);
+    ASSERT_EQ(MonthRate(rate).Interest(b), MonthInterest(b, rate)) << b << " at " << rate;
+  }
+}
+
+// A summary without rows has every total of the schedule with its rows: random monthly loans,
+// with and without extras, open terms and balloons, at rates to 200 % and amounts to the limit.
+TEST(Schedule, SummaryHasTheTotalsOfTheSchedule) {
+  RandomDraws uniform{std::mt19937_64(20261225)};
+  int compared = 0;
+  for (int i = 0; i < 4000; ++i) {
+    ScheduleTerms t;
+    t.loan = uniform(1, static_cast<std::int64_t>(std::pow(10.0, static_cast<double>(uniform(2, 14)))));
+    t.rateMilli = uniform(0, 5) == 0 ? uniform(0, 200'000) : uniform(0, 20'000);
+    t.term = uniform(0, 4) == 0 ? 0 : static_cast<int>(uniform(1, 480));
+    const Money first = MonthInterest(t.loan, t.rateMilli);
+    const int months = t.term > 0 ? t.term : static_cast<int>(uniform(12, 1300));
+    const double r = static_cast<double>(t.rateMilli) / 1'200'000;
+    const double level = r == 0 ? static_cast<double>(t.loan) / months
+                                : static_cast<double>(t.loan) * r / (1 - std::pow(1 + r, -months));
+    t.payment =
+        std::max<Money>(first + uniform(0, 2), std::llround(level * (0.9 + 0.2 * uniform(0, 1000) / 1000.0)));
+    if (uniform(0, 4) == 0) t.balloonAt = static_cast<int>(uniform(1, t.term > 0 ? t.term : 400));
+    uniform.MaybeExtras(t);
+    SCOPED_TRACE(testing::Message() << "loan " << t.loan << " rate " << t.rateMilli << " term " << t.term
+                                    << " payment " << t.payment << " balloon " << t.balloonAt << " extra "
+                                    << t.extra.monthly << " lump " << t.extra.lump);
+    const ScheduleResult built = BuildSchedule(t);
+    const ScheduleSummary bare = RunSchedule(t);
+    ASSERT_EQ(bare.refusal, built.refusal);
+    EXPECT_EQ(bare.firstInterest, built.firstInterest);
+    if (!built.Ok()) continue;
+    ++compared;
+    const ScheduleTotals &a = bare.totals, &b = built.schedule.totals;
+    EXPECT_EQ(a.payments, b.payments);
+    EXPECT_EQ(a.interest, b.interest);
+    EXPECT_EQ(a.principal, b.principal);
+    EXPECT_EQ(a.extra, b.extra);
+    EXPECT_EQ(a.paid, b.paid);
+    EXPECT_EQ(a.finalPayment, b.finalPayment);
+    EXPECT_EQ(a.principalExceedsFrom, b.principalExceedsFrom);
+    EXPECT_EQ(a.highestPayment, b.highestPayment);
+    EXPECT_EQ(a.highestPaymentAt, b.highestPaymentAt);
+    EXPECT_EQ(a.paymentsPerYear, b.paymentsPerYear);
+  }
+  EXPECT_GT(compared, 3000);
+}
+
+TEST(Schedule, InvariantsHoldOnRandomLoans) {
+  RandomDraws uniform{std::mt19937_64(20261222)};
   int built = 0;
   for (int i = 0; i < 3000; ++i) {
     ScheduleTerms t;
@@ -217,12 +323,7 @@ TEST(Schedule, InvariantsHoldOnRandomLoans) {
       t.payment =
           std::max<Money>(firstInterest + 1, std::llround(level * (0.8 + 0.4 * uniform(0, 1000) / 1000.0)));
     }
-    if (uniform(0, 2) == 0) {
-      t.extra.monthly = uniform(0, std::max<Money>(t.payment / 4, 1));
-      t.extra.monthlyFrom = static_cast<int>(uniform(1, 60));
-      t.extra.lump = uniform(0, t.loan / 3);
-      t.extra.lumpAt = static_cast<int>(uniform(0, 120));
-    }
+    uniform.MaybeExtras(t);
     SCOPED_TRACE(testing::Message() << "loan " << t.loan << " rate " << t.rateMilli << " term " << t.term
                                     << " payment " << t.payment);
     const ScheduleResult r = BuildSchedule(t);

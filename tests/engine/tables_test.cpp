@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <iomanip>
+#include <limits>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/errors.h"
+#include "engine/numtext.h"
 
 namespace vn {
 namespace {
@@ -316,6 +322,62 @@ TEST_F(Tables, RecalculateRunsTheBuilderOfTheRecordedMode) {
   state.CalcMode = 7;
   RecalculateTable(in, state, grid, rs);
   EXPECT_TRUE(grid.log.empty());
+}
+
+// TableTerm is WholeMonthTerm, value or failure, on the edges: fractions, what general(15) rounds
+// to a whole number, the 32-bit bounds, the exponent form, the non-finite, and a decimal comma.
+TEST(TableTerm, IsWholeMonthTermOnEveryKindOfValue) {
+  constexpr double kMax = 2147483647.0, kMin = -2147483648.0;
+  const double inf = std::numeric_limits<double>::infinity();
+  std::vector<double> terms = {0.0,
+                               -0.0,
+                               0.5,
+                               1,
+                               29.999,
+                               30.0001,
+                               360,
+                               360.0000000000001,
+                               359.99999999999994,
+                               -1,
+                               -12.5,
+                               kMax,
+                               kMax + 0.5,
+                               kMax + 1,
+                               kMin,
+                               kMin - 0.5,
+                               kMin - 1,
+                               999999999999999.0,
+                               1e15,
+                               1e300,
+                               5e-324,
+                               1e-300,
+                               0.1 + 0.2,
+                               inf,
+                               -inf,
+                               std::numeric_limits<double>::quiet_NaN()};
+  std::mt19937_64 gen(20261225);
+  for (int i = 0; i < 2000; ++i) {
+    const double whole = static_cast<double>(std::uniform_int_distribution<std::int64_t>(-3e9, 3e9)(gen));
+    terms.push_back(whole);
+    terms.push_back(std::nextafter(whole, inf));
+    terms.push_back(std::nextafter(whole, -inf));
+  }
+  RegionalSettings comma = RegionalSettings::UnitedStates();
+  comma.decimalSeparator = ",";
+  comma.thousandSeparator = ".";
+  auto outcome = [](auto f) -> std::string {
+    try {
+      return std::to_string(f());
+    } catch (const EConvertError& e) {
+      return std::string("throws ") + e.what();
+    }
+  };
+  for (const RegionalSettings& rs : {RegionalSettings::UnitedStates(), comma})
+    for (double term : terms) {
+      SCOPED_TRACE(testing::Message() << std::setprecision(17) << term << " with " << rs.decimalSeparator);
+      EXPECT_EQ(outcome([&] { return TableTerm(term, rs); }),
+                outcome([&] { return WholeMonthTerm(term, rs); }));
+    }
 }
 
 TEST(CleanGrid, SampleLayouts) {
