@@ -135,6 +135,7 @@ void TfrmSchedule::StoreScenario(Loan& loan) const {
   loan.rounding = asked.rounding;
   loan.points = asked.points;
   loan.fees = asked.fees;
+  loan.costRule = asked.costRule;
   loan.frequency = asked.frequency;
   loan.compounding = asked.compounding;
   loan.loanDate = asked.loanDate;
@@ -163,6 +164,7 @@ void TfrmSchedule::LoadScenario(const Loan& loan) {
   cmbRounding->setCurrentIndex(loan.rounding == PaymentRounding::kUp ? 1 : 0);
   edtPoints->SetValue(loan.points ? loan.points->ToDouble() : 0);
   edtFees->SetValue(loan.fees ? loan.fees->ToDouble() : 0);
+  cmbCostRule->setCurrentIndex(loan.costRule == AprMethod::kEuropean ? 1 : 0);
   ShowLoanTerms(loan);
   building_ = false;
   Recompute();

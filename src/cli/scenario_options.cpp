@@ -42,7 +42,8 @@ bool ApplyGridKey(const std::string& key, const Loan& l, CliOptions& o) {
   return true;
 }
 
-// The schedule's keys apart from firstPayment: rounding, extras, yearly rows, points and fees.
+// The schedule's keys apart from firstPayment: rounding, extras, yearly rows, points, fees and the
+// cost rule.
 bool ApplyScheduleKey(const std::string& key, const Loan& l, CliOptions& o) {
   if (key == "roundPayment") {
     o.roundPayment = l.rounding == PaymentRounding::kUp ? RoundPayment::kUp : RoundPayment::kNearest;
@@ -61,6 +62,10 @@ bool ApplyScheduleKey(const std::string& key, const Loan& l, CliOptions& o) {
     o.costOfCredit = true;
   } else if (key == "fees") {
     o.fees = Number(*l.fees);
+    o.costOfCredit = true;
+  } else if (key == "costRule") {
+    // As --cost-rule: the rule, and the cost of credit asked for.
+    o.costRule = l.costRule;
     o.costOfCredit = true;
   } else {
     return false;

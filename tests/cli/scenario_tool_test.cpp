@@ -16,13 +16,39 @@ namespace {
 Loan EveryKey() { return test::EveryKeyLoan(kModeLoan, Date{2027, 4, 1}); }
 
 // The same loan typed as options.
-const std::vector<std::string> kEveryKeyTyped = {
-    "--mode",          "loan",    "--loan",         "150000",   "--rate",      "6.5",
-    "--term",          "240",     "--payment",      "1200",     "--loan-step", "4",
-    "--rate-step",     "1",       "--payment-step", "6",        "--cell",      "3,8",
-    "--round-payment", "up",      "--extra",        "75.00@13", "--lump",      "5000.00@24",
-    "--first-payment", "2027-04", "--yearly",       "--points", "1.5",         "--fees",
-    "900.00"};
+const std::vector<std::string> kEveryKeyTyped = {"--mode",
+                                                 "loan",
+                                                 "--loan",
+                                                 "150000",
+                                                 "--rate",
+                                                 "6.5",
+                                                 "--term",
+                                                 "240",
+                                                 "--payment",
+                                                 "1200",
+                                                 "--loan-step",
+                                                 "4",
+                                                 "--rate-step",
+                                                 "1",
+                                                 "--payment-step",
+                                                 "6",
+                                                 "--cell",
+                                                 "3,8",
+                                                 "--round-payment",
+                                                 "up",
+                                                 "--extra",
+                                                 "75.00@13",
+                                                 "--lump",
+                                                 "5000.00@24",
+                                                 "--first-payment",
+                                                 "2027-04",
+                                                 "--yearly",
+                                                 "--points",
+                                                 "1.5",
+                                                 "--fees",
+                                                 "900.00",
+                                                 "--cost-rule",
+                                                 "eu"};
 
 class ScenarioTool : public ::testing::Test {
  protected:
@@ -63,7 +89,8 @@ TEST_F(ScenarioTool, KeysGiveWhatTheSameOptionsGive) {
       {"every key, comparison",
        {"--scenario", every},
        {"--loan", "150000", "--rate", "6.5", "--term", "240", "--round-payment", "up", "--points", "1.5",
-        "--fees", "900.00", "--compare", "rate=5.875,term=180,points=2,fees=300", "--keep", "7"}},
+        "--fees", "900.00", "--cost-rule", "eu", "--compare", "rate=5.875,term=180,points=2,fees=300",
+        "--keep", "7"}},
       {"offer alone", {"--scenario", offer}, {"--compare", "rate=8.25,points=2", "--keep", "7"}},
       {"options after the file win",
        {"--scenario", chart, "--loan", "90000", "--mode", "term"},

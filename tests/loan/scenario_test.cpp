@@ -26,8 +26,8 @@ TEST(Scenario, EveryKeyRoundTripsBehindTheVersion) {
   ASSERT_TRUE(back) << error;
   EXPECT_EQ(back->loan, l);
   EXPECT_EQ(back->keys.front(), "mode");
-  EXPECT_EQ(back->keys.back(), "keep");
-  EXPECT_EQ(back->keys.size(), 20u);
+  EXPECT_EQ(back->keys.back(), "costRule");
+  EXPECT_EQ(back->keys.size(), 21u);
 
   // Keys that are absent keep the defaults; only the given keys are listed.
   const auto few = ScenarioFromJson(R"({"rate":"7.5","version":1})", error);

@@ -29,6 +29,7 @@ inline Loan EveryKeyLoan(int mode, Date firstPayment) {
   l.yearly = true;
   l.points = d("1.5");
   l.fees = d("900.00");
+  l.costRule = AprMethod::kEuropean;
   l.compare = OfferChanges{d("5.875"), 180, d("2"), d("300")};
   l.keepYears = 7;
   return l;
