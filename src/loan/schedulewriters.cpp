@@ -322,7 +322,8 @@ std::string ScheduleJson(const ScheduleAnswer& s) {
     }
   } else {
     out += "\"rows\":[";
-    out.reserve(out.size() + s.Shown().rows.size() * 140 + 256);
+    // A dated row of seven-figure amounts runs to about 150 characters; the totals and costs follow.
+    out.reserve(out.size() + s.Shown().rows.size() * 168 + 1024);
     for (const ScheduleRow& row : s.Shown().rows) {
       if (row.n > 1) out += ",";
       out += "{";
@@ -348,7 +349,8 @@ std::string ScheduleJson(const ScheduleAnswer& s) {
            ",\"financeCharge\":" + amount(s.costs->financeCharge) +
            ",\"amountFinanced\":" + amount(s.costs->amountFinanced) +
            ",\"totalOfPayments\":" + amount(s.costs->totalOfPayments);
-  return out + "}\n";
+  out += "}\n";  // in place: out + "}\n" would copy the whole text
+  return out;
 }
 
 // --- The window's texts --------------------------------------------------------------------------

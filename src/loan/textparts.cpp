@@ -96,6 +96,15 @@ std::string AlignedTable(const std::vector<std::vector<std::string>>& rows, bool
   return out;
 }
 
+namespace {
+
+// [from, to) appended by its length: append(first, last) takes libstdc++'s general replace path.
+inline void AppendChars(std::string& out, const char* from, const char* to) {
+  out.append(from, static_cast<std::size_t>(to - from));
+}
+
+}  // namespace
+
 void AppendDecimal(std::string& out, std::int64_t value, int decimals) {
   const std::uint64_t magnitude =
       value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
@@ -108,7 +117,7 @@ void AppendDecimal(std::string& out, std::int64_t value, int decimals) {
     *p++ = '.';
     *p++ = static_cast<char>('0' + cents / 10);
     *p++ = static_cast<char>('0' + cents % 10);
-    out.append(buf, p);
+    AppendChars(out, buf, p);
     return;
   }
   decimals = std::clamp(decimals, 0, 9);
@@ -124,12 +133,12 @@ void AppendDecimal(std::string& out, std::int64_t value, int decimals) {
     }
     p += decimals;
   }
-  out.append(buf, p);
+  AppendChars(out, buf, p);
 }
 
 void AppendInt(std::string& out, long long value) {
   char buf[24];
-  out.append(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
+  AppendChars(out, buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
 }
 
 void AppendIsoDate(std::string& out, const Date& date) {
@@ -139,7 +148,7 @@ void AppendIsoDate(std::string& out, const Date& date) {
     const auto r = std::to_chars(buf, buf + sizeof buf, v < 0 ? -v : v);
     if (v < 0) out.push_back('-');
     for (auto n = r.ptr - buf; n < width; ++n) out.push_back('0');
-    out.append(buf, r.ptr);
+    AppendChars(out, buf, r.ptr);
   };
   padded(date.year, 4);
   out.push_back('-');
