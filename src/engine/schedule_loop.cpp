@@ -145,6 +145,9 @@ Money DayInterest(Money balance, std::int64_t rateMilli, DayCount dayCount, cons
 bool LastRowCounts(const ScheduleTerms& terms, int n, Money excess, int rows, const PeriodicRate& rate) {
   if (n == 1 || n == terms.balloonAt) return true;
   if (excess <= 0) return false;
+  // The roundings grow from `rows` with the interest: fewer minor units than rows are within them
+  // whatever the rate, without the powers below.
+  if (excess < rows) return false;
   const long double i =
       rate.exact ? static_cast<long double>(rate.rateMilli) / (100'000.0L * rate.perYear) : rate.fraction;
   const long double roundings = i > 0 ? std::expm1(rows * std::log1p(i)) / i : static_cast<long double>(rows);
