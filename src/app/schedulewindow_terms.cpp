@@ -21,6 +21,7 @@
 
 #include "app/schedulewindow.h"
 #include "app/schedulewindow_parts.h"
+#include "engine/numtext.h"
 #include "engine/periods.h"
 #include "engine/ratechanges.h"
 #include "platform/appcore/application.h"
@@ -255,7 +256,7 @@ void TfrmSchedule::AddRateChange() {
   // A new row starts a year after the last one (or at payment 13) at the rate shown there.
   const int rows = tblRateChanges->rowCount();
   int from = 13;
-  QString rate = Q(answer_.loan.rate.Text());
+  QString rate = Q(RegionalDecimal(answer_.loan.rate.Text(), setup_.rs));
   if (rows > 0) {
     bool ok = false;
     const int last =
@@ -292,8 +293,7 @@ void TfrmSchedule::btnArmClick() {
   for (const RateChange& c : ArmRateChanges(*arm, answer_.cell.cell.terms.rateMilli, payments)) {
     const int r = tblRateChanges->rowCount();
     tblRateChanges->insertRow(r);
-    QString rate = Q(PlainMilli(c.rateMilli));
-    rate.replace(S("."), Q(setup_.rs.decimalSeparator));
+    const QString rate = Q(RegionalDecimal(PlainMilli(c.rateMilli), setup_.rs));
     tblRateChanges->setItem(r, 0, new QTableWidgetItem(QString::number(c.from)));
     tblRateChanges->setItem(r, 1, new QTableWidgetItem(rate));
   }
@@ -328,8 +328,7 @@ void TfrmSchedule::ShowLoanTerms(const Loan& loan) {
   for (const RateChangeAt& change : loan.rateChanges) {
     const int r = tblRateChanges->rowCount();
     tblRateChanges->insertRow(r);
-    QString rate = Q(change.rate.Text());
-    rate.replace(S("."), Q(setup_.rs.decimalSeparator));
+    const QString rate = Q(RegionalDecimal(change.rate.Text(), setup_.rs));
     tblRateChanges->setItem(r, 0, new QTableWidgetItem(QString::number(change.from)));
     tblRateChanges->setItem(r, 1, new QTableWidgetItem(rate));
   }

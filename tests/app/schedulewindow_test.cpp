@@ -79,12 +79,12 @@ class ScheduleWindow : public ::testing::Test {
 
   QString Ini() const { return dir.filePath(Q("Varnello.ini")); }
 
-  void Open(int col = 4, int row = 6) {
+  void Open(int col = 4, int row = 6, RegionalSettings rs = RegionalSettings::UnitedStates()) {
     ASSERT_TRUE(dir.isValid());
     printDialog.file = dir.filePath(Q("printed.pdf"));
     w = std::make_unique<TfrmSchedule>(
-        ScheduleWindowSetup{fakes.services(), RegionalSettings::UnitedStates(), [this] { return inputs; },
-                            Ini(), Q("help-file"), &printDialog},
+        ScheduleWindowSetup{fakes.services(), std::move(rs), [this] { return inputs; }, Ini(), Q("help-file"),
+                            &printDialog},
         col, row);
     w->show();
     w->activateWindow();
@@ -601,6 +601,29 @@ TEST_F(ScheduleWindow, LoanTermsRoundTripThroughAScenario) {
   w->LoadScenario(plain);
   EXPECT_FALSE(w->AskedLoan().HasLoanTerms());
   EXPECT_EQ(Get<QTableWidget>("tblRateChanges")->rowCount(), 0);
+}
+
+// The rate-change table writes and reads rates with the regional decimal separator: a new row's
+// rate, a scenario's and the adjustable rate's rows alike.
+TEST_F(ScheduleWindow, RateChangesTakeTheRegionalDecimal) {
+  RegionalSettings comma = RegionalSettings::UnitedStates();
+  comma.decimalSeparator = ",";
+  comma.thousandSeparator = ".";
+  Open(4, 6, comma);
+  ShowTermsPage();
+  auto* rates = Get<QTableWidget>("tblRateChanges");
+  Press(rates, Qt::Key_Insert);
+  ASSERT_EQ(rates->rowCount(), 1);
+  EXPECT_EQ(rates->item(0, 1)->text(), Q("8,75"));
+  EXPECT_EQ(w->AskedLoan().rateChanges, (std::vector<RateChangeAt>{{*Decimal::Parse("8.75"), 13}}));
+  rates->item(0, 1)->setText(Q("7,5"));
+  EXPECT_EQ(w->AskedLoan().rateChanges, (std::vector<RateChangeAt>{{*Decimal::Parse("7.5"), 13}}));
+
+  Loan saved = w->AskedLoan();
+  saved.rateChanges = {{*Decimal::Parse("7.25"), 61}};
+  w->LoadScenario(saved);
+  ASSERT_EQ(rates->rowCount(), 1);
+  EXPECT_EQ(rates->item(0, 1)->text(), Q("7,25"));
 }
 
 // On a full disk Save CSV and Save PDF fail with the system's reason and keep the old files.
