@@ -10,7 +10,7 @@ set(VARNELLO_TS_FILES
   ${PROJECT_SOURCE_DIR}/resources/translations/varnello_es.ts)
 set(varnello_translated_libraries
   varnello_app varnello_appcore varnello_enginetexts varnello_loan varnello_widgets varnello_safefile varnello_inifile
-  varnello_http varnello_help varnello_printdoc varnello_print varnello_update varnello_cli_core varnello_cli_apr)
+  varnello_http varnello_help varnello_printdoc varnello_print varnello_update varnello_cli_core varnello_cli_apr varnello_batch)
 
 set(VARNELLO_TRANSLATED_SOURCES)
 foreach(library IN LISTS varnello_translated_libraries)

@@ -45,6 +45,33 @@
     </message>
 </context>
 <context>
+    <name>vn::Batch</name>
+    <message>
+        <source>%1 lines, %2 lines a second, about %3 s left</source>
+        <extracomment>Progress on a terminal: %1 lines done, %2 lines a second, %3 seconds left.</extracomment>
+        <translation>%1 líneas, %2 líneas por segundo, quedan unos %3 s</translation>
+    </message>
+    <message>
+        <source>%1 lines, %2 lines a second</source>
+        <extracomment>Progress on a terminal: %1 lines done, %2 lines a second.</extracomment>
+        <translation>%1 líneas, %2 líneas por segundo</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1: the input line&apos;s number; %2: its reason, as the output&apos;s error field gives it.</extracomment>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>the output could not be written</source>
+        <translation>no se pudo escribir la salida</translation>
+    </message>
+    <message>
+        <source>%1 of %2 lines failed</source>
+        <extracomment>%1 of the %2 input lines have a reason in the output&apos;s error field.</extracomment>
+        <translation>fallaron %1 de %2 líneas</translation>
+    </message>
+</context>
+<context>
     <name>vn::Chart</name>
     <message>
         <source>Valid results cannot be calculated using

@@ -2,12 +2,16 @@
 #include "batch/batchrun.h"
 
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
+
+#include "loan/trmarks.h"
 
 namespace vn {
 namespace {
@@ -36,6 +40,14 @@ void Process(const BatchLayout& layout, const BatchOptions& o, Job& job) {
   job.chunk.text = std::string();
 }
 
+// The translation context of the messages on err.
+constexpr const char* kBatchTexts = "vn::Batch";
+
+std::string Said(const BatchOptions& o, const char* source, std::vector<std::string> args) {
+  const Phrase p{kBatchTexts, source, std::move(args), -1};
+  return o.say ? o.say(p) : p.English();
+}
+
 class Progress {
  public:
   Progress(const BatchOptions& o, std::ostream& err)
@@ -51,10 +63,16 @@ class Progress {
     }
     const double seconds = std::chrono::duration<double>(now - start_).count();
     const auto rate = static_cast<std::int64_t>(seconds > 0 ? static_cast<double>(lines) / seconds : 0);
-    err_ << "\r\033[K" << lines << " lines, " << rate << " lines a second";
+    err_ << "\r\033[K";
     if (o_.inputSize > 0 && bytes > 0 && bytes <= o_.inputSize) {
       const double left = seconds * static_cast<double>(o_.inputSize - bytes) / static_cast<double>(bytes);
-      err_ << ", about " << static_cast<std::int64_t>(left + 0.5) << " s left";
+      //: Progress on a terminal: %1 lines done, %2 lines a second, %3 seconds left.
+      err_ << Said(o_, QT_TRANSLATE_NOOP("vn::Batch", "%1 lines, %2 lines a second, about %3 s left"),
+                   {std::to_string(lines), std::to_string(rate), std::to_string(std::llround(left))});
+    } else {
+      //: Progress on a terminal: %1 lines done, %2 lines a second.
+      err_ << Said(o_, QT_TRANSLATE_NOOP("vn::Batch", "%1 lines, %2 lines a second"),
+                   {std::to_string(lines), std::to_string(rate)});
     }
     err_ << std::flush;
   }
@@ -89,7 +107,9 @@ class ChunkWriter {
     }
     for (const auto& [line, why] : job.failures)
       if (reported_ < o_.reportedFailures) {
-        err_ << o_.program << ": line " << line << ": " << why << "\n";
+        //: %1: the input line's number; %2: its reason, as the output's error field gives it.
+        err_ << o_.program << ": "
+             << Said(o_, QT_TRANSLATE_NOOP("vn::Batch", "line %1: %2"), {std::to_string(line), why}) << "\n";
         ++reported_;
       }
     total_.lines += job.lines;
@@ -210,7 +230,8 @@ int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const Batch
   writer.Finish();
   if (stats) *stats = writer.Total();
   if (writer.Failed() || !out) {
-    err << o.program << ": the output could not be written\n";
+    err << o.program << ": " << Said(o, QT_TRANSLATE_NOOP("vn::Batch", "the output could not be written"), {})
+        << "\n";
     return 1;
   }
   if (!inputOk) {
@@ -219,7 +240,11 @@ int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const Batch
   }
   const BatchStats& total = writer.Total();
   if (total.failed > 0) {
-    err << o.program << ": " << total.failed << " of " << total.lines << " lines failed\n";
+    //: %1 of the %2 input lines have a reason in the output's error field.
+    err << o.program << ": "
+        << Said(o, QT_TRANSLATE_NOOP("vn::Batch", "%1 of %2 lines failed"),
+                {std::to_string(total.failed), std::to_string(total.lines)})
+        << "\n";
     return kBatchSomeFailed;
   }
   return 0;

@@ -8,12 +8,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
 
 #include "batch/batchinput.h"
 #include "batch/batchoutput.h"
+#include "loan/phrase.h"
 
 namespace vn {
 
@@ -30,6 +32,8 @@ struct BatchOptions {
   bool progress = false;                   // lines done, lines a second and time left on err
   std::uint64_t inputSize = 0;             // bytes, for the time left; 0 when not known
   std::string program = "varnello-chart";  // the prefix of messages on err
+  // The messages on err in the reader's language; empty: English. The output is English always.
+  std::function<std::string(const Phrase&)> say;
 };
 
 struct BatchStats {

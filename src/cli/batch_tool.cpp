@@ -27,6 +27,7 @@ int RunBatchTool(const CliOptions& options, std::istream& in, std::ostream& out,
   if (options.rows == "all") b.rows = BatchRows::kAll;
   if (options.rows == "yearly") b.rows = BatchRows::kYearly;
   b.jobs = options.jobs;
+  if (!texts.Language().empty()) b.say = [&texts](const Phrase& p) { return texts.Text(p); };
   // Progress only for a person watching: standard error on a terminal.
   b.progress = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
 

@@ -264,6 +264,19 @@ TEST(OptionTexts, BatchErrorColumnIsEnglishInEveryLanguage) {
             .out,
         Shell("LANGUAGE= LC_ALL=C '" + kTool + "' --batch '" + input + "' --format json 2>/dev/null").out);
   }
+
+  // What standard error tells a person: the frame in the reader's language, the reason as the
+  // output's field gives it; English with --regional us.
+  const std::string errors = " '" + kTool + "' --batch '" + input + "' 2>&1 >/dev/null";
+  const ToolRun german = Shell("LANGUAGE=de LC_ALL=C" + errors);
+  EXPECT_NE(german.out.find("varnello-chart: Zeile 2: The loan amount must be more than $0.00.\n"),
+            std::string::npos)
+      << german.out;
+  EXPECT_NE(german.out.find("varnello-chart: 2 von 3 Zeilen fehlgeschlagen\n"), std::string::npos)
+      << german.out;
+  const ToolRun us = Shell("LANGUAGE=de LC_ALL=C" + errors + " --regional us");
+  EXPECT_NE(us.out.find("varnello-chart: line 2: "), std::string::npos) << us.out;
+  EXPECT_NE(us.out.find("varnello-chart: 2 of 3 lines failed\n"), std::string::npos) << us.out;
 }
 
 }  // namespace
