@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "batch/batchrun.h"
+#include "cli/run.h"
 #include "cli/tooltexts.h"
 #include "loan/trmarks.h"
 
@@ -17,7 +18,7 @@ namespace vn {
 // Only the messages for people are in the user's language: the error column of the output stays
 // English, so that a split run gives the same bytes anywhere.
 int RunBatchTool(const CliOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
-  const ToolTexts texts(options.regional == RegionalSource::kSystem ? ToolLanguageOfEnvironment() : "");
+  const ToolTexts texts = ToolTextsOf(options);
   //: %1: the file's name.
   const Phrase cannotWrite{kChartTexts, QT_TRANSLATE_NOOP("vn::Chart", "cannot write %1"), {options.output}};
   BatchOptions b;

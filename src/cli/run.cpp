@@ -78,6 +78,10 @@ std::string ToolLanguageOfArguments(const std::vector<std::string>& args) {
   return regional == "us" ? std::string() : ToolLanguageOfEnvironment();
 }
 
+ToolTexts ToolTextsOf(const CliOptions& options) {
+  return ToolTexts(options.regional == RegionalSource::kSystem ? ToolLanguageOfEnvironment() : std::string());
+}
+
 void WriteUsageError(std::ostream& err, const Phrase& error, const ToolTexts& texts) {
   err << "varnello-chart: " << texts.Text(error) << "\n"
       << texts.Text(kChartOptionTexts, QT_TRANSLATE_NOOP("vn::ChartOptions",
@@ -122,7 +126,7 @@ int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::o
     return 2;
   }
   if (options.help) {
-    const ToolTexts texts(options.regional == RegionalSource::kSystem ? ToolLanguageOfEnvironment() : "");
+    const ToolTexts texts = ToolTextsOf(options);
     return WriteOutput(ChartUsage(texts), CliOptions{}, out, err, 0, texts);
   }
   std::string error;
@@ -137,7 +141,7 @@ int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::o
   }
 
   RegionalSettings rs = RegionalSettings::UnitedStates();
-  ToolTexts texts;
+  const ToolTexts texts = ToolTextsOf(options);
   if (options.regional == RegionalSource::kSystem) {
     // Only the categories the number and date texts read: the rest would cost start-up and change
     // nothing.
@@ -145,7 +149,6 @@ int RunChartTool(const std::vector<std::string>& args, std::ostream& out, std::o
     std::setlocale(LC_MONETARY, "");
     std::setlocale(LC_TIME, "");
     rs = RegionalSettings::FromSystemLocale();
-    texts = ToolTexts(ToolLanguageOfEnvironment());
   }
 
   int status = 0;

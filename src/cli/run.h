@@ -32,6 +32,10 @@ int WriteToolOutput(const std::string& text, const std::string& file, std::ostre
 // where the last --regional given is us, else ToolLanguageOfEnvironment().
 std::string ToolLanguageOfArguments(const std::vector<std::string>& args);
 
+// The tool's texts for parsed options: the environment's language with --regional system, English
+// with --regional us.
+ToolTexts ToolTextsOf(const CliOptions& options);
+
 // Writes a usage error (status 2) with the hint to --help, in the language of texts.
 void WriteUsageError(std::ostream& err, const Phrase& error, const ToolTexts& texts);
 
